@@ -1,0 +1,101 @@
+#include "host/headless/headless_host.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "host/headless/us_keyboard.h"
+#include "platform/keyboard.h"
+#include "platform/process.h"
+
+namespace headless {
+
+HeadlessHost::HeadlessHost(KeyScript script, SnapshotWriter snapshots, OutputFile trace, OutputFile sound)
+    : script_(std::move(script)), snapshots_(std::move(snapshots)), trace_(std::move(trace)), sound_(std::move(sound)) {}
+
+void HeadlessHost::pause(std::uint32_t pauseMs) {
+    logSound("pause " + std::to_string(pauseMs));
+    nowMs_ += pauseMs;
+}
+
+// A person at the keyboard waits for the screen: the next step of the script
+// is carried out whenever the program waits for a key and none is queued.
+void HeadlessHost::waitForKey() {
+    if (platform::queuedKeyCount() == 0) feedNextStep();
+}
+
+void HeadlessHost::pollKeys() {
+    if (platform::queuedKeyCount() == 0) feedNextStep();
+}
+
+void HeadlessHost::feedNextStep() {
+    while (nextStep_ < script_.steps.size()) {
+        const ScriptStep& step = script_.steps[nextStep_++];
+        if (step.kind == ScriptStep::Kind::snap) {
+            snapshots_.write();
+            continue;
+        }
+        if (step.kind == ScriptStep::Kind::close) platform::requestClose();
+        for (const KeyStroke& stroke : step.strokes) deliver(stroke);
+        return;
+    }
+    std::fputs("script exhausted\n", stderr);
+    finish(0);
+}
+
+void HeadlessHost::deliver(const KeyStroke& stroke) {
+    struct Modifier {
+        bool held;
+        std::uint8_t scan;
+    };
+    const Modifier modifiers[] = {{stroke.leftShift, leftShiftScan},
+                                  {stroke.rightShift, rightShiftScan},
+                                  {stroke.ctrl, ctrlScan},
+                                  {stroke.alt, altScan}};
+    for (const Modifier& modifier : modifiers) {
+        if (modifier.held) platform::deliverKey({modifier.scan, 0, false});
+    }
+    const bool shift = stroke.leftShift || stroke.rightShift;
+    platform::deliverKey({stroke.scan, printedCharacter(stroke.scan, shift), false});
+    platform::deliverKey({stroke.scan, 0, true});
+    for (const Modifier& modifier : modifiers) {
+        if (modifier.held) platform::deliverKey({modifier.scan, 0, true});
+    }
+}
+
+void HeadlessHost::sound(platform::SoundEvent event) {
+    switch (event.kind) {
+        case platform::SoundEvent::Kind::tone:
+            logSound("tone " + std::to_string(event.frequencyHz));
+            break;
+        case platform::SoundEvent::Kind::silence:
+            logSound("silence");
+            break;
+        case platform::SoundEvent::Kind::bell:
+            logSound("bell");
+            break;
+    }
+}
+
+void HeadlessHost::logSound(const std::string& line) {
+    if (sound_ == nullptr) return;
+    std::fputs(line.c_str(), sound_.get());
+    std::fputc('\n', sound_.get());
+}
+
+void HeadlessHost::traceGraphics(std::string_view line) {
+    if (trace_ == nullptr) return;
+    std::fwrite(line.data(), 1, line.size(), trace_.get());
+    std::fputc('\n', trace_.get());
+}
+
+void HeadlessHost::endProgram(int status) { finish(status); }
+
+void HeadlessHost::finish(int status) {
+    snapshots_.write();
+    trace_.reset();
+    sound_.reset();
+    std::fflush(stdout);
+    std::exit(status);
+}
+
+}  // namespace headless

@@ -1,0 +1,54 @@
+#pragma once
+// The host that runs the program without a window: keys from a script, time
+// virtual, the display written out as snapshots, graphics operations and
+// sound events written to their logs.
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "host/headless/key_script.h"
+#include "host/headless/snapshot.h"
+#include "platform/host.h"
+
+namespace headless {
+
+struct FileCloser {
+    void operator()(std::FILE* file) const {
+        if (file != nullptr) std::fclose(file);
+    }
+};
+using OutputFile = std::unique_ptr<std::FILE, FileCloser>;
+
+class HeadlessHost final : public platform::Host {
+public:
+    HeadlessHost(KeyScript script, SnapshotWriter snapshots, OutputFile trace, OutputFile sound);
+
+    void pause(std::uint32_t pauseMs) override;
+    void waitForKey() override;
+    void pollKeys() override;
+    void sound(platform::SoundEvent event) override;
+    bool tracesGraphics() const override { return trace_ != nullptr; }
+    void traceGraphics(std::string_view line) override;
+    [[noreturn]] void endProgram(int status) override;
+
+    std::uint64_t virtualTimeMs() const { return nowMs_; }
+
+private:
+    // Carries out script steps until one has delivered keys; ends the run
+    // when the script is exhausted.
+    void feedNextStep();
+    void deliver(const KeyStroke& stroke);
+    void logSound(const std::string& line);
+    [[noreturn]] void finish(int status);
+
+    KeyScript script_;
+    std::size_t nextStep_ = 0;
+    SnapshotWriter snapshots_;
+    OutputFile trace_;
+    OutputFile sound_;
+    std::uint64_t nowMs_ = 0;
+};
+
+}  // namespace headless

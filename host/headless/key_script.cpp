@@ -1,0 +1,161 @@
+#include "host/headless/key_script.h"
+
+#include <cctype>
+#include <optional>
+
+#include "host/headless/us_keyboard.h"
+
+namespace headless {
+
+namespace {
+
+bool isSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
+// Splits the script into tokens at white space; a quoted text is one token
+// (quotes kept), with \" and \\ inside it.
+std::vector<std::string> tokenize(std::string_view text, std::string& error) {
+    std::vector<std::string> tokens;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        if (isSpace(text[at])) {
+            ++at;
+            continue;
+        }
+        std::string token;
+        if (text[at] == '"' && at + 1 < text.size()) {
+            token += '"';
+            ++at;
+            bool closed = false;
+            while (at < text.size()) {
+                const char c = text[at++];
+                if (c == '\\' && at < text.size()) {
+                    token += text[at++];
+                } else if (c == '"') {
+                    closed = true;
+                    break;
+                } else {
+                    token += c;
+                }
+            }
+            if (!closed) {
+                error = "unterminated quoted text";
+                return {};
+            }
+            token += '"';
+        } else {
+            while (at < text.size() && !isSpace(text[at])) token += text[at++];
+        }
+        tokens.push_back(token);
+    }
+    return tokens;
+}
+
+std::optional<KeyStroke> typedCharacter(char c) {
+    const std::optional<TypedKey> key = keyForCharacter(c);
+    if (!key) return std::nullopt;
+    KeyStroke stroke;
+    stroke.scan = key->scan;
+    stroke.leftShift = key->shift;
+    return stroke;
+}
+
+// A key token: optional modifier prefixes, then a key name or one character.
+std::optional<KeyStroke> parseKey(std::string_view token) {
+    KeyStroke modifiers;
+    bool prefixed = false;
+    for (;;) {
+        if (token.size() > 5 && token.starts_with("Ctrl+")) {
+            modifiers.ctrl = true;
+            token.remove_prefix(5);
+        } else if (token.size() > 4 && token.starts_with("Alt+")) {
+            modifiers.alt = true;
+            token.remove_prefix(4);
+        } else if (token.size() > 7 && token.starts_with("LShift+")) {
+            modifiers.leftShift = true;
+            token.remove_prefix(7);
+        } else if (token.size() > 7 && token.starts_with("RShift+")) {
+            modifiers.rightShift = true;
+            token.remove_prefix(7);
+        } else {
+            break;
+        }
+        prefixed = true;
+    }
+    KeyStroke stroke = modifiers;
+    if (token.size() == 1) {
+        // After a modifier prefix a letter names its key; Shift is held only when asked for.
+        const char c = prefixed ? static_cast<char>(std::tolower(static_cast<unsigned char>(token[0]))) : token[0];
+        const std::optional<KeyStroke> typed = typedCharacter(c);
+        if (!typed) return std::nullopt;
+        stroke.scan = typed->scan;
+        stroke.leftShift = stroke.leftShift || typed->leftShift;
+        return stroke;
+    }
+    const std::optional<std::uint8_t> scan = namedKey(token);
+    if (!scan) return std::nullopt;
+    stroke.scan = *scan;
+    return stroke;
+}
+
+}  // namespace
+
+KeyScript parseKeyScript(std::string_view text) {
+    KeyScript script;
+    const std::vector<std::string> tokens = tokenize(text, script.error);
+    if (!script.error.empty()) return script;
+    std::optional<ScriptStep> group;  // inside [ ... ]
+    for (const std::string& token : tokens) {
+        if (token == "[") {
+            if (group) {
+                script.error = "nested [";
+                return script;
+            }
+            group = ScriptStep{};
+            continue;
+        }
+        if (token == "]") {
+            if (!group) {
+                script.error = "] without [";
+                return script;
+            }
+            script.steps.push_back(*group);
+            group.reset();
+            continue;
+        }
+        if (token == "snap" || token == "close") {
+            if (group) {
+                script.error = "'" + token + "' inside [ ]";
+                return script;
+            }
+            script.steps.push_back({token == "snap" ? ScriptStep::Kind::snap : ScriptStep::Kind::close, {}});
+            continue;
+        }
+        std::vector<KeyStroke> strokes;
+        if (token.size() >= 2 && token.front() == '"') {
+            for (std::size_t i = 1; i + 1 < token.size(); ++i) {
+                const std::optional<KeyStroke> stroke = typedCharacter(token[i]);
+                if (!stroke) {
+                    script.error = "cannot type the character in " + token;
+                    return script;
+                }
+                strokes.push_back(*stroke);
+            }
+        } else {
+            const std::optional<KeyStroke> stroke = parseKey(token);
+            if (!stroke) {
+                script.error = "unknown key name: " + token;
+                return script;
+            }
+            strokes.push_back(*stroke);
+        }
+        if (group) {
+            group->strokes.insert(group->strokes.end(), strokes.begin(), strokes.end());
+        } else {
+            for (const KeyStroke& stroke : strokes) script.steps.push_back({ScriptStep::Kind::keys, {stroke}});
+        }
+    }
+    if (group) script.error = "[ without ]";
+    return script;
+}
+
+}  // namespace headless

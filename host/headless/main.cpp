@@ -1,0 +1,75 @@
+// elemarium-headless: the program on the virtual PC without a window, for
+// tests and for pictures of its screens.
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/elemarium.h"
+#include "host/headless/headless_host.h"
+#include "host/headless/options.h"
+#include "platform/machine.h"
+
+namespace {
+
+constexpr int usageStatus = 2;
+
+[[noreturn]] void usageError(const std::string& problem) {
+    std::fprintf(stderr, "elemarium-headless: %s\n", problem.c_str());
+    std::exit(usageStatus);
+}
+
+std::string readWholeFile(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) usageError("cannot read key file " + path);
+    std::string text;
+    std::array<char, 4096> chunk{};
+    std::size_t count = 0;
+    while ((count = std::fread(chunk.data(), 1, chunk.size(), file)) > 0) text.append(chunk.data(), count);
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed) usageError("cannot read key file " + path);
+    return text;
+}
+
+headless::OutputFile openLog(const std::optional<std::string>& path, const char* what) {
+    if (!path) return nullptr;
+    headless::OutputFile file(std::fopen(path->c_str(), "w"));
+    if (file == nullptr) usageError(std::string("cannot write ") + what + " file " + *path);
+    return file;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const headless::Options options = headless::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!options.error.empty()) usageError(options.error);
+
+    std::string scriptText;
+    if (options.keys) scriptText = *options.keys;
+    if (options.keysFile) scriptText = readWholeFile(*options.keysFile);
+    headless::KeyScript script = headless::parseKeyScript(scriptText);
+    if (!script.error.empty()) usageError("key script: " + script.error);
+
+    // Output paths are taken as given, before the program moves to its directory.
+    if (options.outDirectory && !headless::prepareOutputDirectory(*options.outDirectory)) {
+        usageError("cannot write snapshots into " + *options.outDirectory);
+    }
+    headless::OutputFile trace = openLog(options.traceFile, "trace");
+    headless::OutputFile sound = openLog(options.soundFile, "sound");
+    std::string outDirectory = options.outDirectory.value_or("");
+    if (!outDirectory.empty() && outDirectory.front() != '/') {
+        std::array<char, 4096> here{};
+        if (getcwd(here.data(), here.size()) != nullptr) outDirectory = std::string(here.data()) + "/" + outDirectory;
+    }
+    if (options.workingDirectory && chdir(options.workingDirectory->c_str()) != 0) {
+        usageError("cannot change to directory " + *options.workingDirectory);
+    }
+
+    static headless::HeadlessHost host(std::move(script), headless::SnapshotWriter(outDirectory), std::move(trace),
+                                       std::move(sound));
+    platform::startMachine(options.machine, host, options.programArguments);
+    app::runElemarium();
+}

@@ -1,0 +1,25 @@
+#pragma once
+// Where the PC display goes in the window: the largest rectangle of a PC
+// monitor's 4:3 shape, centred, with black bars around it.
+
+namespace desktop {
+
+struct Box {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const Box&, const Box&) = default;
+};
+
+constexpr Box letterbox(int windowWidth, int windowHeight) {
+    if (windowWidth <= 0 || windowHeight <= 0) return {};
+    // Compared as products so that the exact 4:3 case is neither too wide nor too tall.
+    const long long wide = static_cast<long long>(windowWidth) * 3;
+    const long long tall = static_cast<long long>(windowHeight) * 4;
+    const int width = wide > tall ? static_cast<int>(tall / 3) : windowWidth;
+    const int height = wide > tall ? windowHeight : static_cast<int>(wide / 4);
+    return {(windowWidth - width) / 2, (windowHeight - height) / 2, width, height};
+}
+
+}  // namespace desktop

@@ -1,0 +1,61 @@
+#include "host/sdl/printed_character.h"
+
+#include <optional>
+
+#include "platform/codepage.h"
+
+namespace desktop {
+
+namespace {
+
+// The single code point of a UTF-8 text, or none.
+std::optional<char32_t> onlyCodePoint(std::string_view utf8) {
+    if (utf8.empty()) return std::nullopt;
+    const auto lead = static_cast<unsigned char>(utf8[0]);
+    std::size_t length = 0;
+    char32_t codePoint = 0;
+    char32_t smallest = 0;  // below this the sequence is an overlong form
+    if (lead < 0x80) {
+        length = 1;
+        codePoint = lead;
+    } else if ((lead & 0xE0) == 0xC0) {
+        length = 2;
+        codePoint = lead & 0x1Fu;
+        smallest = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3;
+        codePoint = lead & 0x0Fu;
+        smallest = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4;
+        codePoint = lead & 0x07u;
+        smallest = 0x10000;
+    } else {
+        return std::nullopt;
+    }
+    if (utf8.size() != length) return std::nullopt;
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(utf8[i]);
+        if ((next & 0xC0) != 0x80) return std::nullopt;
+        codePoint = (codePoint << 6) | (next & 0x3Fu);
+    }
+    if (codePoint < smallest || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
+        return std::nullopt;
+    }
+    return codePoint;
+}
+
+}  // namespace
+
+std::uint8_t printedCharacter(std::string_view utf8) {
+    const std::optional<char32_t> codePoint = onlyCodePoint(utf8);
+    if (!codePoint) return 0;
+    // Byte 0 stands for "no character" in a key entry, so the search starts at
+    // 1 (byte 0 shows the same blank as the space, 0x20).
+    for (std::size_t byte = 1; byte < platform::codePage437.size(); ++byte) {
+        if (platform::codePage437[byte] == *codePoint) return static_cast<std::uint8_t>(byte);
+    }
+    return 0;
+}
+
+}  // namespace desktop

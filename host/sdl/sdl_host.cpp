@@ -1,0 +1,136 @@
+#include "host/sdl/sdl_host.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string_view>
+
+#include "host/sdl/sdl_keys.h"
+#include "platform/keyboard.h"
+#include "platform/process.h"
+
+namespace desktop {
+
+namespace {
+
+// A program that polls for keys in a busy loop while it draws sees its
+// display at most this often; a wait shows it at once.
+constexpr std::uint64_t pollPresentIntervalMs = 15;
+
+std::optional<std::uint64_t> earliest(std::optional<std::uint64_t> a, std::optional<std::uint64_t> b) {
+    if (!a) return b;
+    if (!b) return a;
+    return std::min(*a, *b);
+}
+
+// The text the layout typed with the key press just taken from the queue:
+// SDL queues it as the very next event.
+std::string_view textTypedWith(SDL_Event& next) {
+    SDL_PumpEvents();
+    if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1) return {};
+    if (next.type != SDL_TEXTINPUT) return {};
+    if (SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT) != 1) return {};
+    return next.text.text;
+}
+
+}  // namespace
+
+void SdlHost::pause(std::uint32_t pauseMs) {
+    const std::uint64_t deadline = SDL_GetTicks64() + pauseMs;
+    for (;;) {
+        handlePendingEvents();
+        present();
+        if (SDL_GetTicks64() >= deadline) return;
+        waitForEvents(deadline);
+    }
+}
+
+void SdlHost::waitForKey() {
+    for (;;) {
+        handlePendingEvents();
+        if (platform::queuedKeyCount() > 0) return;
+        present();
+        waitForEvents(std::nullopt);
+    }
+}
+
+void SdlHost::pollKeys() {
+    handlePendingEvents();
+    if (SDL_GetTicks64() - lastPresentMs_ >= pollPresentIntervalMs) present();
+}
+
+void SdlHost::sound(platform::SoundEvent event) { speaker_.play(event, SDL_GetTicks64()); }
+
+void SdlHost::endProgram(int status) {
+    speaker_.close();
+    window_.close();
+    SDL_Quit();
+    std::exit(status);
+}
+
+void SdlHost::handlePendingEvents() {
+    SDL_Event event{};
+    while (SDL_PollEvent(&event) != 0) handleEvent(event);
+    speaker_.settle();
+}
+
+void SdlHost::waitForEvents(std::optional<std::uint64_t> deadlineMs) {
+    const std::uint64_t now = SDL_GetTicks64();
+    const std::optional<std::uint64_t> wakeAt =
+        earliest(deadlineMs, earliest(window_.nextChange(now), speaker_.nextSettle()));
+    SDL_Event event{};
+    int got = 0;
+    if (wakeAt) {
+        const std::uint64_t timeout = *wakeAt > now ? *wakeAt - now : 0;
+        got = SDL_WaitEventTimeout(&event, static_cast<int>(std::min<std::uint64_t>(timeout, 0x7FFFFFFF)));
+    } else {
+        got = SDL_WaitEvent(&event);
+    }
+    if (got != 0) handleEvent(event);
+    handlePendingEvents();
+}
+
+void SdlHost::present() {
+    const std::uint64_t now = SDL_GetTicks64();
+    if (!window_.presentIfChanged(now)) return;
+    lastPresentMs_ = now;
+    if (firstFrame_ == FirstFrame::exitAfter) endProgram(0);
+}
+
+void SdlHost::handleEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            platform::requestClose();
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            handleKey(event.key);
+            break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    window_.invalidate();
+                    break;
+                default:
+                    break;
+            }
+            break;
+        default:
+            break;  // text input is taken with its key press; the rest does not concern the PC
+    }
+}
+
+void SdlHost::handleKey(const SDL_KeyboardEvent& key) {
+    if (key.keysym.scancode == fullScreenKey) {
+        if (key.type == SDL_KEYDOWN && key.repeat == 0) window_.toggleFullScreen();
+        return;
+    }
+    SDL_Event next{};
+    const std::string_view text = key.type == SDL_KEYDOWN ? textTypedWith(next) : std::string_view{};
+    if (const std::optional<platform::KeyEvent> event = keyEventFor(key, text)) platform::deliverKey(*event);
+}
+
+}  // namespace desktop

@@ -1,0 +1,49 @@
+#pragma once
+// The desktop host: runs the virtual PC in a window. Whenever the program
+// waits, it sleeps in SDL's event wait, turns key presses into the PC's key
+// events, shows the display when it changed, and plays the sound.
+
+#include <SDL_events.h>
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "host/sdl/sdl_audio.h"
+#include "host/sdl/sdl_video.h"
+#include "platform/host.h"
+
+namespace desktop {
+
+// Whether the host ends the program once its first frame is on the screen
+// (for measuring start-up).
+enum class FirstFrame : std::uint8_t { keepRunning, exitAfter };
+
+class SdlHost final : public platform::Host {
+public:
+    SdlHost(DesktopWindow& window, FirstFrame firstFrame) : window_(window), firstFrame_(firstFrame) {}
+
+    void pause(std::uint32_t pauseMs) override;
+    void waitForKey() override;
+    void pollKeys() override;
+    void sound(platform::SoundEvent event) override;
+    bool tracesGraphics() const override { return false; }
+    void traceGraphics(std::string_view) override {}
+    [[noreturn]] void endProgram(int status) override;
+
+private:
+    void handlePendingEvents();
+    void handleEvent(const SDL_Event& event);
+    void handleKey(const SDL_KeyboardEvent& key);
+    // Sleeps until an event arrives (and handles it with any that follow) or
+    // the deadline, a blink flip or the end of a bell comes.
+    void waitForEvents(std::optional<std::uint64_t> deadlineMs);
+    void present();
+
+    DesktopWindow& window_;
+    Speaker speaker_;
+    FirstFrame firstFrame_;
+    std::uint64_t lastPresentMs_ = 0;
+};
+
+}  // namespace desktop

@@ -1,0 +1,30 @@
+#pragma once
+// The video output stage: what the display shows, as RGB pixels, whether text
+// (in the glyph set in force) or graphics. Shared by every host.
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+namespace platform {
+
+// The 16 standard EGA/VGA colours as 0xRRGGBB.
+extern const std::array<std::uint32_t, 16> standardPalette;
+
+struct DisplaySize {
+    int width = 0;
+    int height = 0;
+};
+// 640x480 for graphics; for text 8 * 80 by glyph height * 25.
+DisplaySize displaySize();
+
+struct BlinkPhase {
+    bool cursorOn = true;    // the text cursor is drawn (when it is not hidden)
+    bool blinkingOn = true;  // characters with attribute bit 7 show their foreground
+};
+
+// Renders the display into `pixels` (displaySize().width * height entries,
+// 0xRRGGBB, row by row).
+void renderDisplay(std::span<std::uint32_t> pixels, BlinkPhase phase);
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+#pragma once
+// The 640x480 16-colour graphics screen and whether the display shows it.
+
+#include <array>
+#include <cstdint>
+
+namespace platform {
+
+constexpr int graphicsWidth = 640;
+constexpr int graphicsHeight = 480;
+
+// Switches the display to graphics; every pixel becomes colour 0.
+void enterGraphics();
+// Returns to the text mode that was active before, with the glyph set in
+// force: the text screen comes back blank.
+void leaveGraphics();
+bool showingGraphics();
+
+// Pixels outside the screen are ignored; colours are taken modulo 16.
+void putPixel(int x, int y, std::uint8_t colour);
+std::uint8_t pixel(int x, int y);
+void fillScreen(std::uint8_t colour);
+
+const std::array<std::uint8_t, graphicsWidth * graphicsHeight>& framebuffer();
+
+}  // namespace platform

@@ -1,0 +1,45 @@
+#pragma once
+// The seam between the virtual PC and whatever runs it. The program is written
+// blocking, as it was on the PC: whenever it has to wait (a pause, a blocking
+// key read, a poll that finds the key queue empty) the virtual PC hands control
+// to the host, which feeds keys into the queue, shows the display, keeps the
+// time and plays the sound. The desktop host does that with a real window and
+// clock; the headless host with a key script and virtual time.
+
+#include <cstdint>
+#include <string_view>
+
+namespace platform {
+
+struct SoundEvent {
+    enum class Kind : std::uint8_t { tone, silence, bell };
+    Kind kind = Kind::silence;
+    int frequencyHz = 0;  // for tone
+};
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // The program pauses for pauseMs milliseconds; keys that arrive meanwhile
+    // go into the queue. Returns when the time is over.
+    virtual void pause(std::uint32_t pauseMs) = 0;
+    // A blocking key read found the queue empty. Returns when the queue may
+    // hold an entry (the caller checks again).
+    virtual void waitForKey() = 0;
+    // A test for a waiting key found the queue empty. Returns at once, after
+    // delivering whatever input is due.
+    virtual void pollKeys() = 0;
+
+    virtual void sound(SoundEvent event) = 0;
+
+    // Whether graphics operations should be described to traceGraphics.
+    virtual bool tracesGraphics() const = 0;
+    // One line of the graphics trace, without its line end.
+    virtual void traceGraphics(std::string_view line) = 0;
+
+    // The program ends with this exit status. Must not return.
+    [[noreturn]] virtual void endProgram(int status) = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,218 @@
+#include "platform/text_file.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <optional>
+#include <string>
+
+#include "platform/machine_parts.h"
+
+namespace platform {
+
+namespace {
+
+// Files are read from the current directory, which DOS would have on drive C.
+constexpr std::uint8_t currentDrive = 2;
+constexpr std::uint8_t valueWithoutHook = 2;
+
+struct Files {
+    DeviceErrorHook hook = nullptr;
+    std::array<std::optional<DeviceFault>, 3> injected{};
+    std::uint8_t lastError = 0;
+};
+
+Files files;
+
+std::optional<DeviceFault>& injectedFor(FileOperation operation) {
+    return files.injected[static_cast<std::size_t>(operation)];
+}
+
+// A failed operation: a device fault goes to the hook, whose answer becomes
+// the error value; any other failure is ordinary.
+void fail(std::optional<DeviceFault> fault) {
+    if (!fault) {
+        files.lastError = 0;
+        return;
+    }
+    files.lastError = files.hook != nullptr ? files.hook(*fault) : valueWithoutHook;
+}
+
+void failWithOsError(int osError, FileOperation operation) {
+    const int code = deviceFaultCode(osError, operation);
+    if (code < 0) {
+        fail(std::nullopt);
+        return;
+    }
+    fail(DeviceFault{static_cast<std::uint8_t>(code), false, currentDrive});
+}
+
+// Takes an injected fault for this operation, if one is pending, and fails
+// with it.
+bool injectedFaultStrikes(FileOperation operation) {
+    std::optional<DeviceFault>& pending = injectedFor(operation);
+    if (!pending) return false;
+    const DeviceFault fault = *pending;
+    pending.reset();
+    fail(fault);
+    return true;
+}
+
+bool isPlainName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
+           name.find('\0') == std::string_view::npos;
+}
+
+// DOS does not tell upper from lower case in file names: find the entry of
+// the current directory whose name matches without regard to case.
+std::optional<std::string> findIgnoringCase(const std::string& name) {
+    DIR* directory = opendir(".");
+    if (directory == nullptr) return std::nullopt;
+    std::optional<std::string> found;
+    while (const dirent* entry = readdir(directory)) {
+        if (strcasecmp(entry->d_name, name.c_str()) == 0) {
+            found = entry->d_name;
+            break;
+        }
+    }
+    closedir(directory);
+    return found;
+}
+
+int openForReading(const std::string& name) { return ::open(name.c_str(), O_RDONLY | O_CLOEXEC); }
+
+}  // namespace
+
+void FileCloser::operator()(std::FILE* file) const { std::fclose(file); }
+
+void resetFiles() { files = Files{}; }
+
+void setDeviceErrorHook(DeviceErrorHook hook) { files.hook = hook; }
+
+void injectDeviceFault(FileOperation operation, const DeviceFault& fault) { injectedFor(operation) = fault; }
+
+std::uint8_t lastFileError() { return files.lastError; }
+
+int deviceFaultCode(int osError, FileOperation operation) {
+    switch (osError) {
+        case EROFS:
+            return 0;  // write-protected disk
+        case ENXIO:
+        case ENODEV:
+            return 1;  // unknown unit
+        case ENOMEDIUM:
+        case EBUSY:
+            return 2;  // drive not ready
+        case EMEDIUMTYPE:
+            return 7;  // unknown media type
+        case EBADMSG:
+            return 4;  // data error
+        case EIO:
+            switch (operation) {
+                case FileOperation::read:
+                    return 11;  // read fault
+                case FileOperation::seek:
+                    return 6;  // seek error
+                case FileOperation::open:
+                    return 12;  // general failure
+            }
+            return 12;
+        default:
+            return -1;
+    }
+}
+
+TextFile openTextFile(std::string_view name) {
+    TextFile result;
+    if (!isPlainName(name)) {
+        fail(std::nullopt);
+        return result;
+    }
+    if (injectedFaultStrikes(FileOperation::open)) return result;
+    std::string path(name);
+    int descriptor = openForReading(path);
+    if (descriptor < 0 && errno == ENOENT) {
+        if (std::optional<std::string> actual = findIgnoringCase(path)) descriptor = openForReading(*actual);
+    }
+    if (descriptor < 0) {
+        failWithOsError(errno, FileOperation::open);
+        return result;
+    }
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        fail(std::nullopt);
+        return result;
+    }
+    std::FILE* stream = fdopen(descriptor, "rb");
+    if (stream == nullptr) {
+        ::close(descriptor);
+        failWithOsError(errno, FileOperation::open);
+        return result;
+    }
+    result.file_.reset(stream);
+    return result;
+}
+
+bool readLine(TextFile& file, std::span<char> buffer) {
+    if (buffer.empty()) return false;
+    buffer[0] = '\0';
+    if (!file.isOpen()) {
+        fail(std::nullopt);
+        return false;
+    }
+    if (injectedFaultStrikes(FileOperation::read)) return false;
+    std::FILE* stream = file.file_.get();
+    std::size_t count = 0;
+    while (count + 1 < buffer.size()) {
+        int c = std::getc(stream);
+        if (c == EOF) break;
+        if (c == '\r') {
+            const int next = std::getc(stream);
+            if (next == '\n') {
+                c = '\n';
+            } else if (next != EOF) {
+                std::ungetc(next, stream);
+            }
+        }
+        buffer[count++] = static_cast<char>(c);
+        if (c == '\n') break;
+    }
+    buffer[count] = '\0';
+    if (std::ferror(stream)) {
+        const int osError = errno;
+        std::clearerr(stream);
+        failWithOsError(osError, FileOperation::read);
+        return false;
+    }
+    if (std::feof(stream)) file.atEnd_ = true;
+    return count > 0;
+}
+
+bool seekTo(TextFile& file, long offset) {
+    if (!file.isOpen()) {
+        fail(std::nullopt);
+        return false;
+    }
+    if (injectedFaultStrikes(FileOperation::seek)) return false;
+    if (std::fseek(file.file_.get(), offset, SEEK_SET) != 0) {
+        failWithOsError(errno, FileOperation::seek);
+        return false;
+    }
+    file.atEnd_ = false;
+    return true;
+}
+
+bool atEnd(const TextFile& file) { return !file.isOpen() || file.atEnd_; }
+
+void closeFile(TextFile& file) {
+    file.file_.reset();
+    file.atEnd_ = false;
+}
+
+}  // namespace platform

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "host/headless/key_script.h"
+
+using headless::KeyStroke;
+using headless::parseKeyScript;
+using headless::ScriptStep;
+
+namespace {
+
+KeyStroke key(std::uint8_t scan, bool leftShift = false) {
+    KeyStroke stroke;
+    stroke.scan = scan;
+    stroke.leftShift = leftShift;
+    return stroke;
+}
+
+ScriptStep keys(std::vector<KeyStroke> strokes) { return {ScriptStep::Kind::keys, std::move(strokes)}; }
+
+TEST(KeyScript, NamedKeysAndCharacters) {
+    const auto script = parseKeyScript("Up down F7 F10 Dead Enter\tEsc\n a Z 7 , Backspace Space");
+    ASSERT_EQ(script.error, "");
+    const std::vector<ScriptStep> expected{
+        keys({key(0x48)}), keys({key(0x50)}), keys({key(0x41)}),       keys({key(0x44)}),
+        keys({key(0x0D)}), keys({key(0x1C)}), keys({key(0x01)}),       keys({key(0x1E)}),
+        keys({key(0x2C, true)}), keys({key(0x08)}), keys({key(0x33)}), keys({key(0x0E)}),
+        keys({key(0x39)}),
+    };
+    EXPECT_EQ(script.steps, expected);
+}
+
+TEST(KeyScript, QuotedTextIsOneStepPerCharacter) {
+    const auto script = parseKeyScript("\"Caf e\" \"say \\\"x\\\"\"");
+    ASSERT_EQ(script.error, "");
+    ASSERT_EQ(script.steps.size(), 5u + 7u);
+    EXPECT_EQ(script.steps[0], keys({key(0x2E, true)}));  // C with Shift
+    EXPECT_EQ(script.steps[3], keys({key(0x39)}));        // the space inside
+    EXPECT_EQ(script.steps[9], keys({key(0x28, true)}));  // the escaped quote
+}
+
+TEST(KeyScript, ModifierPrefixesCombine) {
+    const auto script = parseKeyScript("Ctrl+N Alt+x LShift+RShift+1 RShift+1 Ctrl+Left Ctrl++");
+    ASSERT_EQ(script.error, "");
+    KeyStroke ctrlN = key(0x31);
+    ctrlN.ctrl = true;
+    KeyStroke altX = key(0x2D);
+    altX.alt = true;
+    KeyStroke bothShifts = key(0x02, true);
+    bothShifts.rightShift = true;
+    KeyStroke rightShift = key(0x02);
+    rightShift.rightShift = true;
+    KeyStroke ctrlLeft = key(0x4B);
+    ctrlLeft.ctrl = true;
+    KeyStroke ctrlPlus = key(0x0D, true);
+    ctrlPlus.ctrl = true;
+    const std::vector<ScriptStep> expected{keys({ctrlN}),      keys({altX}),     keys({bothShifts}),
+                                           keys({rightShift}), keys({ctrlLeft}), keys({ctrlPlus})};
+    EXPECT_EQ(script.steps, expected);
+}
+
+TEST(KeyScript, BracketsQueueKeysAtOnceAndSnapCloseAreSteps) {
+    const auto script = parseKeyScript("[ Down \"ab\" Enter ] snap close");
+    ASSERT_EQ(script.error, "");
+    ASSERT_EQ(script.steps.size(), 3u);
+    EXPECT_EQ(script.steps[0], keys({key(0x50), key(0x1E), key(0x30), key(0x1C)}));
+    EXPECT_EQ(script.steps[1].kind, ScriptStep::Kind::snap);
+    EXPECT_EQ(script.steps[2].kind, ScriptStep::Kind::close);
+}
+
+TEST(KeyScript, EmptyScriptHasNoSteps) {
+    const auto script = parseKeyScript("  \n ");
+    EXPECT_EQ(script.error, "");
+    EXPECT_TRUE(script.steps.empty());
+}
+
+TEST(KeyScript, MistakesAreNamed) {
+    struct Case {
+        const char* script;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"Up Foo", "unknown key name: Foo"},
+        {"F11", "unknown key name: F11"},
+        {"Ctrl+", "unknown key name: Ctrl+"},
+        {"Hyper+A", "unknown key name: Hyper+A"},
+        {"\"abc", "unterminated quoted text"},
+        {"[ Up", "[ without ]"},
+        {"Up ]", "] without ["},
+        {"[ [ Up ] ]", "nested ["},
+        {"[ snap ]", "'snap' inside [ ]"},
+        {"\xC3\xA9", "unknown key name: \xC3\xA9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        EXPECT_EQ(parseKeyScript(c.script).error, c.error);
+    }
+}
+
+}  // namespace

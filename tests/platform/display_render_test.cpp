@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/display_render.h"
+#include "platform/graphics_screen.h"
+#include "platform/text_console.h"
+#include "tests/support/test_host.h"
+
+using namespace platform;
+
+namespace {
+
+std::vector<std::uint32_t> render(BlinkPhase phase = {}) {
+    const DisplaySize size = displaySize();
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size.width * size.height));
+    renderDisplay(pixels, phase);
+    return pixels;
+}
+
+std::uint32_t at(const std::vector<std::uint32_t>& pixels, int x, int y) {
+    return pixels[static_cast<std::size_t>(y * displaySize().width + x)];
+}
+
+// The colours used in one character cell of the rendered text screen.
+std::vector<std::uint32_t> coloursOfCell(const std::vector<std::uint32_t>& pixels, int column, int row) {
+    std::vector<std::uint32_t> colours;
+    const int height = glyphsInForce().height;
+    for (int y = row * height; y < (row + 1) * height; ++y)
+        for (int x = column * 8; x < column * 8 + 8; ++x)
+            if (std::find(colours.begin(), colours.end(), at(pixels, x, y)) == colours.end())
+                colours.push_back(at(pixels, x, y));
+    std::sort(colours.begin(), colours.end());
+    return colours;
+}
+
+TEST(DisplayRender, SizeFollowsModeAndGlyphHeight) {
+    struct Case {
+        Adapter adapter;
+        int width, height;
+    };
+    for (const Case c : {Case{Adapter::vga, 640, 400}, Case{Adapter::ega, 640, 350}, Case{Adapter::cga, 640, 200}}) {
+        testing_support::TestHost host;
+        startMachine({c.adapter, false}, host);
+        EXPECT_EQ(displaySize().width, c.width);
+        EXPECT_EQ(displaySize().height, c.height);
+        enterGraphics();
+        EXPECT_EQ(displaySize().width, 640);
+        EXPECT_EQ(displaySize().height, 480);
+    }
+}
+
+TEST(DisplayRender, TextCellsShowGlyphInForegroundOverBackground) {
+    testing_support::MachineFixture machine;
+    setCursorShape(CursorShape::hidden);
+    writeCell({2, 1}, {'A', 0x4E});
+    writeCell({3, 1}, {0xDB, 0x1F});  // full block: foreground only
+    const auto pixels = render();
+    EXPECT_EQ(coloursOfCell(pixels, 2, 1), (std::vector<std::uint32_t>{0xAA0000, 0xFFFF55}));
+    EXPECT_EQ(coloursOfCell(pixels, 3, 1), (std::vector<std::uint32_t>{0xFFFFFF}));
+    EXPECT_EQ(coloursOfCell(pixels, 0, 0), (std::vector<std::uint32_t>{0x000000}));
+}
+
+TEST(DisplayRender, BlinkingCharactersVanishInTheOffPhase) {
+    testing_support::MachineFixture machine;
+    setCursorShape(CursorShape::hidden);
+    writeCell({0, 0}, {0xDB, 0xCE});  // blinking yellow on red
+    EXPECT_EQ(coloursOfCell(render({true, true}), 0, 0), (std::vector<std::uint32_t>{0xFFFF55}));
+    EXPECT_EQ(coloursOfCell(render({true, false}), 0, 0), (std::vector<std::uint32_t>{0xAA0000}));
+}
+
+TEST(DisplayRender, UnderlineCursorIsDrawnOnlyWhenShownAndInPhase) {
+    testing_support::MachineFixture machine;
+    setCursorPosition({5, 5});
+    EXPECT_EQ(at(render({true, true}), 5 * 8, 5 * 16 + 13), 0xAAAAAA);
+    EXPECT_EQ(at(render({false, true}), 5 * 8, 5 * 16 + 13), 0x000000);
+    setCursorShape(CursorShape::hidden);
+    EXPECT_EQ(at(render({true, true}), 5 * 8, 5 * 16 + 13), 0x000000);
+}
+
+TEST(DisplayRender, MonochromeAttributesAreNormalBrightReverseOrInvisible) {
+    testing_support::TestHost host;
+    startMachine({Adapter::vga, true}, host);
+    setCursorShape(CursorShape::hidden);
+    writeCell({0, 0}, {0xDB, 0x07});
+    writeCell({1, 0}, {0xDB, 0x0F});
+    writeCell({2, 0}, {' ', 0x70});
+    writeCell({3, 0}, {0xDB, 0x00});
+    writeCell({4, 0}, {0xDB, 0x30});  // a colour attribute: shown as normal
+    const auto pixels = render();
+    EXPECT_EQ(coloursOfCell(pixels, 0, 0), (std::vector<std::uint32_t>{0xAAAAAA}));
+    EXPECT_EQ(coloursOfCell(pixels, 1, 0), (std::vector<std::uint32_t>{0xFFFFFF}));
+    EXPECT_EQ(coloursOfCell(pixels, 2, 0), (std::vector<std::uint32_t>{0xAAAAAA}));
+    EXPECT_EQ(coloursOfCell(pixels, 3, 0), (std::vector<std::uint32_t>{0x000000}));
+    EXPECT_EQ(coloursOfCell(pixels, 4, 0), (std::vector<std::uint32_t>{0xAAAAAA}));
+}
+
+TEST(DisplayRender, GraphicsPixelsUseTheStandardPalette) {
+    testing_support::MachineFixture machine;
+    enterGraphics();
+    putPixel(639, 479, 14);
+    putPixel(0, 0, 2);
+    const auto pixels = render();
+    EXPECT_EQ(at(pixels, 639, 479), 0xFFFF55);
+    EXPECT_EQ(at(pixels, 0, 0), 0x00AA00);
+    EXPECT_EQ(at(pixels, 1, 0), 0x000000);
+}
+
+}  // namespace

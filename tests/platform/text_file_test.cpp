@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "platform/text_file.h"
+#include "tests/support/test_host.h"
+
+using namespace platform;
+
+namespace {
+
+class TextFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        directory = std::filesystem::temp_directory_path() /
+                    ("elemarium-files-" + std::to_string(::getpid()) + "-" +
+                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(directory);
+        previous = std::filesystem::current_path();
+        std::filesystem::current_path(directory);
+    }
+    void TearDown() override {
+        std::filesystem::current_path(previous);
+        std::filesystem::remove_all(directory);
+    }
+    static void writeFile(const std::string& name, const std::string& bytes) {
+        std::FILE* file = std::fopen(name.c_str(), "wb");
+        std::fwrite(bytes.data(), 1, bytes.size(), file);
+        std::fclose(file);
+    }
+    static std::string line(TextFile& file, std::size_t capacity) {
+        std::string buffer(capacity, '#');
+        if (!readLine(file, buffer)) return "<none>";
+        return buffer.c_str();
+    }
+
+    testing_support::MachineFixture machine;
+    std::filesystem::path directory;
+    std::filesystem::path previous;
+};
+
+TEST_F(TextFileTest, ReadsLinesWithCrLfAsOneLineFeed) {
+    writeFile("a.txt", "one\r\ntwo\nthree\rfour\r\nlast");
+    TextFile file = openTextFile("a.txt");
+    ASSERT_TRUE(file.isOpen());
+    EXPECT_EQ(line(file, 100), "one\n");
+    EXPECT_EQ(line(file, 100), "two\n");
+    EXPECT_EQ(line(file, 100), "three\rfour\n");  // a lone CR stays
+    EXPECT_FALSE(atEnd(file));
+    EXPECT_EQ(line(file, 100), "last");
+    EXPECT_TRUE(atEnd(file));
+    EXPECT_EQ(line(file, 100), "<none>");
+    closeFile(file);
+    EXPECT_FALSE(file.isOpen());
+}
+
+TEST_F(TextFileTest, ALongLineIsReadInPiecesOfAtMostCapacityLessOne) {
+    writeFile("a.txt", "abcdefgh\n");
+    TextFile file = openTextFile("a.txt");
+    EXPECT_EQ(line(file, 4), "abc");
+    EXPECT_EQ(line(file, 4), "def");
+    EXPECT_EQ(line(file, 4), "gh\n");
+    EXPECT_FALSE(atEnd(file));  // the line end was read, the end not yet met
+    EXPECT_EQ(line(file, 4), "<none>");
+    EXPECT_TRUE(atEnd(file));
+}
+
+TEST_F(TextFileTest, SeekGoesToAByteOffsetAndClearsTheEnd) {
+    writeFile("a.txt", "0123456789\r\nABCDEFGHIJ\r\n");
+    TextFile file = openTextFile("a.txt");
+    ASSERT_TRUE(seekTo(file, 12));
+    EXPECT_EQ(line(file, 12), "ABCDEFGHIJ\n");
+    EXPECT_EQ(line(file, 12), "<none>");
+    EXPECT_TRUE(atEnd(file));
+    ASSERT_TRUE(seekTo(file, 0));
+    EXPECT_FALSE(atEnd(file));
+    EXPECT_EQ(line(file, 12), "0123456789\n");
+    ASSERT_TRUE(seekTo(file, 5000));  // past the end: the next read finds nothing
+    EXPECT_EQ(line(file, 12), "<none>");
+}
+
+TEST_F(TextFileTest, NamesMatchWithoutRegardToCase) {
+    writeFile("VZORCEUS.NDX", "x\n");
+    TextFile file = openTextFile("vzorceus.ndx");
+    ASSERT_TRUE(file.isOpen());
+    EXPECT_EQ(line(file, 10), "x\n");
+}
+
+TEST_F(TextFileTest, OrdinaryFailuresReportNoDeviceFault) {
+    std::filesystem::create_directory("prvkyus.dat");
+    static int hookCalls = 0;
+    setDeviceErrorHook([](const DeviceFault&) -> std::uint8_t {
+        ++hookCalls;
+        return 1;
+    });
+    for (const char* name : {"missing.dat", "prvkyus.dat", "../a.txt", "", "/etc/passwd"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(openTextFile(name).isOpen());
+        EXPECT_EQ(lastFileError(), 0);
+    }
+    EXPECT_EQ(hookCalls, 0);
+}
+
+TEST_F(TextFileTest, InjectedFaultsCallTheHookAndFailTheOperation) {
+    writeFile("a.txt", "line\n");
+    static DeviceFault seen;
+    setDeviceErrorHook([](const DeviceFault& fault) -> std::uint8_t {
+        seen = fault;
+        return 1;
+    });
+    injectDeviceFault(FileOperation::open, {2, false, 1});
+    EXPECT_FALSE(openTextFile("a.txt").isOpen());
+    EXPECT_EQ(seen.code, 2);
+    EXPECT_EQ(seen.drive, 1);
+    EXPECT_EQ(lastFileError(), 1);
+
+    TextFile file = openTextFile("a.txt");  // the fault struck once only
+    ASSERT_TRUE(file.isOpen());
+    injectDeviceFault(FileOperation::read, {11, false, 2});
+    std::array<char, 10> buffer{};
+    EXPECT_FALSE(readLine(file, buffer));
+    EXPECT_EQ(buffer[0], '\0');
+    EXPECT_EQ(seen.code, 11);
+    injectDeviceFault(FileOperation::seek, {9, true, 0});
+    EXPECT_FALSE(seekTo(file, 0));
+    EXPECT_TRUE(seen.notDisk);
+    EXPECT_TRUE(seekTo(file, 0));
+    EXPECT_EQ(line(file, 10), "line\n");
+}
+
+TEST_F(TextFileTest, WithoutAHookAFaultReportsTwo) {
+    writeFile("a.txt", "line\n");
+    injectDeviceFault(FileOperation::open, {12, false, 2});
+    EXPECT_FALSE(openTextFile("a.txt").isOpen());
+    EXPECT_EQ(lastFileError(), 2);
+}
+
+TEST(DeviceFaultCode, MapsOperatingSystemErrors) {
+    struct Case {
+        int error;
+        FileOperation operation;
+        int code;
+    };
+    const Case cases[] = {
+        {EROFS, FileOperation::open, 0},       {ENXIO, FileOperation::open, 1},
+        {ENOMEDIUM, FileOperation::open, 2},   {EMEDIUMTYPE, FileOperation::read, 7},
+        {EIO, FileOperation::read, 11},        {EIO, FileOperation::seek, 6},
+        {EIO, FileOperation::open, 12},        {ENOENT, FileOperation::open, -1},
+        {EACCES, FileOperation::open, -1},     {EISDIR, FileOperation::read, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        EXPECT_EQ(deviceFaultCode(c.error, c.operation), c.code);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+#pragma once
+// A host for unit tests: keys are queued by the test beforehand, waiting with
+// nothing to read ends the program, sound and trace lines are recorded, and
+// the program's end surfaces as a ProgramEnded exception the test can catch.
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/host.h"
+#include "platform/machine.h"
+
+namespace testing_support {
+
+struct ProgramEnded {
+    int status = 0;
+};
+
+class TestHost final : public platform::Host {
+public:
+    void pause(std::uint32_t pauseMs) override {
+        events.push_back("pause " + std::to_string(pauseMs));
+        elapsedMs += pauseMs;
+    }
+    void waitForKey() override { feed(true); }
+    void pollKeys() override { feed(false); }
+    void sound(platform::SoundEvent event) override {
+        switch (event.kind) {
+            case platform::SoundEvent::Kind::tone:
+                events.push_back("tone " + std::to_string(event.frequencyHz));
+                break;
+            case platform::SoundEvent::Kind::silence:
+                events.push_back("silence");
+                break;
+            case platform::SoundEvent::Kind::bell:
+                events.push_back("bell");
+                break;
+        }
+    }
+    bool tracesGraphics() const override { return tracing; }
+    void traceGraphics(std::string_view line) override { trace.emplace_back(line); }
+    [[noreturn]] void endProgram(int status) override { throw ProgramEnded{status}; }
+
+    // Inputs handed out one at a time whenever the program waits with an
+    // empty queue; each delivers keys through platform::deliverKey.
+    std::deque<std::function<void()>> inputs;
+    std::vector<std::string> events;  // sound events and pauses, as the headless host logs them
+    std::vector<std::string> trace;
+    bool tracing = false;
+    std::uint64_t elapsedMs = 0;
+    int polls = 0;
+
+private:
+    void feed(bool blocking) {
+        if (!blocking) ++polls;
+        if (inputs.empty()) throw ProgramEnded{-1};  // nothing more will ever be typed
+        auto next = std::move(inputs.front());
+        inputs.pop_front();
+        next();
+    }
+};
+
+// Starts a fresh virtual PC on a new TestHost for each test.
+struct MachineFixture {
+    explicit MachineFixture(platform::MachineConfig config = {}) { platform::startMachine(config, host); }
+    TestHost host;
+};
+
+}  // namespace testing_support
