@@ -16,6 +16,7 @@ enum class Adapter : std::uint8_t { vga, mcga, ega, cga };
 struct MachineConfig {
     Adapter adapter = Adapter::vga;
     bool monoDisplay = false;  // a monochrome display: the PC starts in text mode 7
+    bool hasDisplay = true;    // false where the host could get no display at all
 };
 
 // Resets every part of the virtual PC (screen, keyboard, files, hooks) to the

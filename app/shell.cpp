@@ -1,0 +1,85 @@
+#include "app/shell.h"
+
+#include <string_view>
+
+#include "graphics/graphics_driver.h"
+#include "platform/process.h"
+#include "platform/text_console.h"
+#include "screen/display_flags.h"
+#include "screen/glyph_set.h"
+#include "screen/menu.h"
+#include "screen/text_output.h"
+#include "screen/text_window.h"
+
+namespace app {
+
+namespace {
+
+// The entries whose screens are not built yet return at once.
+int notYetAvailable() { return 1; }
+
+struct MainMenuEntry {
+    std::uint8_t y;
+    const char* text;
+    std::uint8_t hotkey;
+    std::uint8_t id;
+    screen::MenuAction action;
+};
+
+// clang-format off
+constexpr MainMenuEntry mainMenuEntries[] = {
+    {0, "Periodic table        ",         'P', 1, notYetAvailable},
+    {1, "Formulae of organic substances", 'F', 2, notYetAvailable},
+    {2, "Info about the program  ",       'I', 3, notYetAvailable},
+    {3, "Quit             ",              'Q', 4, quitProgram},
+};
+// clang-format on
+
+constexpr const char* plainMainHelp = " Using cursor movement keys choose from the menu.                               ";
+
+void runMainMenu() {
+    screen::hideCursor();
+    screen::createMenu(23, 7, 58, 12, 0x30, screen::windowFrameStyle(), 0x30, screen::MenuType::vertical, true, 0x08);
+    for (const MainMenuEntry& entry : mainMenuEntries) {
+        screen::addMenuItem(1, entry.y, entry.text, entry.hotkey, entry.id, false, entry.action);
+    }
+    screen::setMenuColours(35, 0x30, 0x3E, 0x37, screen::colourDisplay() ? 0x0F : 0x70, 1);
+    screen::runMenu();
+}
+
+void closeRequested() { quitProgram(); }
+
+}  // namespace
+
+void startProgram() {
+    const auto arguments = platform::arguments();
+    screen::setGlyphMode(!(!arguments.empty() && arguments[0] == "-"));
+    if (platform::videoMode() == platform::VideoMode::monoText) screen::setColourDisplay(false);
+    if (!graphics::registerGraphicsDriver()) {
+        platform::writeStandardOutput("Unable to inicialize EGAVGA driver.          ");
+        platform::endProgram(1);
+    }
+    platform::setCloseHandler(closeRequested);
+    screen::hideCursor();
+    runShell();
+}
+
+void runShell() {
+    for (;;) {
+        screen::openWindow(1, 1, 80, 25, 0x00, 0, 0x00, false, 0x00);
+        if (screen::glyphMode()) screen::setGlyphMode(screen::installGlyphSet());
+        screen::fillWindow(0xB0, 0x07);
+        screen::setStatusLine(plainMainHelp);
+        runMainMenu();
+        if (screen::glyphMode()) screen::restoreGlyphSet();
+        screen::closeWindow();
+    }
+}
+
+int quitProgram() {
+    if (screen::glyphMode()) screen::restoreGlyphSet();
+    screen::showCursor();
+    platform::endProgram(0);
+}
+
+}  // namespace app

@@ -1,0 +1,219 @@
+#include "screen/menu.h"
+
+#include <memory>
+#include <new>
+#include <optional>
+#include <vector>
+
+#include "screen/key_reading.h"
+#include "screen/text_output.h"
+
+namespace screen {
+
+namespace {
+
+struct Menu {
+    std::unique_ptr<Menu> previous;  // the menu that was current when this one was created
+    std::vector<MenuItem> items;
+    MenuType type = MenuType::vertical;
+    std::uint8_t left = 0, top = 0, right = 0, bottom = 0;
+    FrameStyle frameStyle = 0;
+    std::uint8_t interiorAttribute = 0;
+    std::uint8_t frameAttribute = 0;
+    std::uint8_t normalAttribute = 0;
+    std::uint8_t hotkeyAttribute = 0;
+    std::uint8_t inactiveAttribute = 0;
+    std::uint8_t selectedAttribute = 0;
+    std::uint8_t barWidth = 0;
+    bool hasShadow = false;
+    std::uint8_t activationMode = 1;
+    std::uint8_t shadowAttribute = 0;
+};
+
+struct Menus {
+    std::unique_ptr<Menu> current;
+    MenuItem lastChosen;
+};
+
+Menus menus;
+
+std::size_t textLength(const char* text) { return std::char_traits<char>::length(text); }
+
+std::uint16_t upperCase(std::uint16_t c) { return (c >= 'a' && c <= 'z') ? static_cast<std::uint16_t>(c - 32) : c; }
+
+// An unselected item: the label in its base attribute with the first letter
+// equal to its hotkey in the hotkey attribute; with bar erasing, blanks cover
+// the rest of a removed bar.
+void drawUnselected(const Menu& menu, const MenuItem& item, bool eraseBar) {
+    const std::uint8_t base = item.inactive ? menu.inactiveAttribute : menu.normalAttribute;
+    bool hotkeyShown = item.inactive;
+    const std::size_t length = textLength(item.text);
+    for (std::size_t i = 0; i < length; ++i) {
+        const auto c = static_cast<std::uint8_t>(item.text[i]);
+        std::uint8_t attribute = base;
+        if (!hotkeyShown && c == item.hotkey) {
+            attribute = menu.hotkeyAttribute;
+            hotkeyShown = true;
+        }
+        putCell(item.x + static_cast<int>(i), item.y, attribute, c);
+    }
+    if (eraseBar && menu.barWidth > length) {
+        for (std::size_t i = length; i < static_cast<std::size_t>(menu.barWidth) + 1; ++i) {
+            putCell(item.x + static_cast<int>(i), item.y, base, ' ');
+        }
+    }
+}
+
+// The selected item: the bar of barWidth + 1 cells holding the label, or the
+// label alone when barWidth is 0.
+void drawSelected(const Menu& menu, const MenuItem& item) {
+    const std::size_t length = textLength(item.text);
+    const std::size_t cells = menu.barWidth > 0 ? static_cast<std::size_t>(menu.barWidth) + 1 : length;
+    for (std::size_t i = 0; i < cells; ++i) {
+        const auto c = i < length ? static_cast<std::uint8_t>(item.text[i]) : static_cast<std::uint8_t>(' ');
+        putCell(item.x + static_cast<int>(i), item.y, menu.selectedAttribute, c);
+    }
+}
+
+enum class Direction { forward, backward };
+
+// The next or previous active item, wrapping from the last item to the first
+// and back.
+std::size_t step(const Menu& menu, std::size_t from, Direction direction) {
+    const std::size_t count = menu.items.size();
+    std::size_t at = from;
+    for (std::size_t tried = 0; tried < count; ++tried) {
+        at = direction == Direction::forward ? (at + 1) % count : (at + count - 1) % count;
+        if (!menu.items[at].inactive) return at;
+    }
+    return from;
+}
+
+std::size_t firstActive(const Menu& menu) {
+    return menu.items.front().inactive ? step(menu, 0, Direction::forward) : 0;
+}
+
+std::size_t lastActive(const Menu& menu) {
+    const std::size_t last = menu.items.size() - 1;
+    return menu.items.back().inactive ? step(menu, last, Direction::backward) : last;
+}
+
+// The item the hotkey search finds: from the one after the selected item,
+// wrapping, ending with the selected item itself.
+std::optional<std::size_t> findHotkey(const Menu& menu, std::size_t selected, KeyCommand key) {
+    const std::size_t count = menu.items.size();
+    for (std::size_t i = 1; i <= count; ++i) {
+        const std::size_t at = (selected + i) % count;
+        if (upperCase(menu.items[at].hotkey) == upperCase(key)) return at;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+int createMenu(std::uint8_t left, std::uint8_t top, std::uint8_t right, std::uint8_t bottom,
+               std::uint8_t interiorAttribute, FrameStyle frameStyle, std::uint8_t frameAttribute, MenuType type,
+               bool hasShadow, std::uint8_t shadowAttribute) {
+    std::unique_ptr<Menu> menu(new (std::nothrow) Menu);
+    if (!menu) return -1;
+    menu->left = left;
+    menu->top = top;
+    menu->right = right;
+    menu->bottom = bottom;
+    menu->interiorAttribute = interiorAttribute;
+    menu->frameStyle = frameStyle;
+    menu->frameAttribute = frameAttribute;
+    menu->type = type;
+    menu->hasShadow = hasShadow;
+    menu->shadowAttribute = shadowAttribute;
+    menu->previous = std::move(menus.current);
+    menus.current = std::move(menu);
+    return 1;
+}
+
+int addMenuItem(std::uint8_t x, std::uint8_t y, const char* text, std::uint8_t hotkey, std::uint8_t id, bool inactive,
+                MenuAction action) {
+    if (!menus.current) return -1;
+    menus.current->items.push_back(MenuItem{text, action, inactive, x, y, hotkey, id});
+    return 1;
+}
+
+void setMenuColours(std::uint8_t barWidth, std::uint8_t normalAttribute, std::uint8_t hotkeyAttribute,
+                    std::uint8_t inactiveAttribute, std::uint8_t selectedAttribute, std::uint8_t activationMode) {
+    if (!menus.current) return;
+    Menu& menu = *menus.current;
+    menu.barWidth = barWidth;
+    menu.normalAttribute = normalAttribute;
+    menu.hotkeyAttribute = hotkeyAttribute;
+    menu.inactiveAttribute = inactiveAttribute;
+    menu.selectedAttribute = selectedAttribute;
+    menu.activationMode = activationMode;
+}
+
+void runMenu() {
+    if (!menus.current) return;
+    const Menu& menu = *menus.current;
+    const bool ownWindow = menu.type != MenuType::horizontal;
+    // Ends the menu: its window closes and the menu before it becomes current.
+    auto finish = [ownWindow]() {
+        if (ownWindow) closeWindow();
+        std::unique_ptr<Menu> finished = std::move(menus.current);
+        menus.current = std::move(finished->previous);
+    };
+    if (ownWindow) {
+        openWindow(menu.left, menu.top, menu.right, menu.bottom, menu.interiorAttribute, menu.frameStyle,
+                   menu.frameAttribute, menu.hasShadow, menu.shadowAttribute);
+    }
+    if (menu.items.empty()) {
+        finish();
+        return;
+    }
+    for (const MenuItem& item : menu.items) drawUnselected(menu, item, false);
+    std::size_t selected = firstActive(menu);
+    drawSelected(menu, menu.items[selected]);
+    flushKeys();
+
+    const KeyCommand previousKey = menu.type == MenuType::horizontal ? command::left : command::up;
+    const KeyCommand nextKey = menu.type == MenuType::horizontal ? command::right : command::down;
+    auto select = [&menu, &selected](std::size_t item) {
+        drawUnselected(menu, menu.items[selected], true);
+        selected = item;
+        drawSelected(menu, menu.items[selected]);
+    };
+    for (;;) {
+        waitUntilKeyWaiting();
+        const KeyCommand key = readCommand();
+        flushKeys();
+        if (key == previousKey) {
+            select(step(menu, selected, Direction::backward));
+        } else if (key == nextKey) {
+            select(step(menu, selected, Direction::forward));
+        } else if (key == command::pageUp || key == command::home) {
+            select(firstActive(menu));
+        } else if (key == command::pageDown || key == command::end) {
+            select(lastActive(menu));
+        } else if (key == command::enter) {
+            break;
+        } else if (key == command::escape) {
+            finish();
+            return;
+        } else if (key != command::up && key != command::down && key != command::left && key != command::right) {
+            if (const std::optional<std::size_t> found = findHotkey(menu, selected, key)) {
+                select(*found);
+                break;
+            }
+        }
+    }
+    menus.lastChosen = menu.items[selected];
+    finish();
+    if (menus.lastChosen.action != nullptr) menus.lastChosen.action();
+}
+
+const MenuItem& lastChosenItem() { return menus.lastChosen; }
+
+void resetMenus() {
+    while (menus.current) menus.current = std::move(menus.current->previous);
+    menus = Menus{};
+}
+
+}  // namespace screen

@@ -1,0 +1,51 @@
+#pragma once
+// The menu engine: a menu is described as data (its box, its items with
+// texts, positions, hotkeys and actions, its colours) and then run: the bar
+// moves with the cursor keys, a hotkey or Enter chooses, the chosen item's
+// action runs. Menus are built and run one at a time, last in, first out.
+
+#include <cstdint>
+
+#include "screen/text_window.h"
+
+namespace screen {
+
+// What an item starts when it is chosen; the result is not used.
+using MenuAction = int (*)();
+
+enum class MenuType : std::uint8_t {
+    vertical = 1,    // a list in a window of its own; Up and Down move the bar
+    horizontal = 4,  // a row inside the innermost window; Left and Right move the bar
+};
+
+struct MenuItem {
+    const char* text = "";  // the caller's constant, drawn as it stands
+    MenuAction action = nullptr;
+    bool inactive = false;
+    std::uint8_t x = 0;  // window-relative position of the first character
+    std::uint8_t y = 0;
+    std::uint8_t hotkey = 0;
+    std::uint8_t id = 0;
+};
+
+// Creates a menu and makes it current: 1, or -1 when memory runs out.
+int createMenu(std::uint8_t left, std::uint8_t top, std::uint8_t right, std::uint8_t bottom,
+               std::uint8_t interiorAttribute, FrameStyle frameStyle, std::uint8_t frameAttribute, MenuType type,
+               bool hasShadow, std::uint8_t shadowAttribute);
+// Appends an item to the current menu: 1, or -1 when memory runs out.
+int addMenuItem(std::uint8_t x, std::uint8_t y, const char* text, std::uint8_t hotkey, std::uint8_t id, bool inactive,
+                MenuAction action);
+// barWidth is the width of the selection bar minus one (0: as wide as the text).
+void setMenuColours(std::uint8_t barWidth, std::uint8_t normalAttribute, std::uint8_t hotkeyAttribute,
+                    std::uint8_t inactiveAttribute, std::uint8_t selectedAttribute, std::uint8_t activationMode);
+// Runs the current menu until an item is chosen (and its action has
+// returned) or Esc; the menu created before it becomes current again.
+void runMenu();
+
+// The item whose action was started most recently.
+const MenuItem& lastChosenItem();
+
+// Forgets every menu: a fresh start.
+void resetMenus();
+
+}  // namespace screen

@@ -1,0 +1,26 @@
+#!/bin/sh
+# Installs what the build needs from Debian's packages (through sudo when not
+# root) and builds Elemarium into ./build. Sourced by run.sh and test.sh.
+set -eu
+
+PACKAGES="build-essential cmake ninja-build pkg-config zlib1g-dev libpng-dev libsdl2-dev \
+libgtest-dev libgmock-dev libbenchmark-dev console-setup-linux xvfb xdotool x11-apps"
+
+missing=""
+for package in $PACKAGES; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing="$missing $package"
+done
+if [ -n "$missing" ]; then
+    echo "Installing:$missing"
+    if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q
+    # shellcheck disable=SC2086
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing
+fi
+
+build_tree() {  # build_tree DIRECTORY [CMAKE OPTION ...]
+    directory=$1
+    shift
+    cmake -S . -B "$directory" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake --build "$directory"
+}
