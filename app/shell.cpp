@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "app/message_boxes.h"
 #include "graphics/graphics_driver.h"
 #include "platform/process.h"
 #include "platform/text_console.h"
@@ -18,6 +19,7 @@ namespace {
 // The entries whose screens are not built yet return at once.
 int notYetAvailable() { return 1; }
 
+
 struct MainMenuEntry {
     std::uint8_t y;
     const char* text;
@@ -30,12 +32,17 @@ struct MainMenuEntry {
 constexpr MainMenuEntry mainMenuEntries[] = {
     {0, "Periodic table        ",         'P', 1, notYetAvailable},
     {1, "Formulae of organic substances", 'F', 2, notYetAvailable},
-    {2, "Info about the program  ",       'I', 3, notYetAvailable},
+    {2, "Info about the program  ",       'I', 3, showInfoBox},
     {3, "Quit             ",              'Q', 4, quitProgram},
 };
 // clang-format on
 
+// The main menu's help line, with the arrow glyphs in glyph mode.
 constexpr const char* plainMainHelp = " Using cursor movement keys choose from the menu.                               ";
+constexpr const char* glyphMainHelp = " Using \xC9\xFA,\xCA\xFB  choose from the menu."
+                                      "                                             ";
+static_assert(std::char_traits<char>::length(plainMainHelp) == 80);
+static_assert(std::char_traits<char>::length(glyphMainHelp) == 80);
 
 void runMainMenu() {
     screen::hideCursor();
@@ -69,7 +76,7 @@ void runShell() {
         screen::openWindow(1, 1, 80, 25, 0x00, 0, 0x00, false, 0x00);
         if (screen::glyphMode()) screen::setGlyphMode(screen::installGlyphSet());
         screen::fillWindow(0xB0, 0x07);
-        screen::setStatusLine(plainMainHelp);
+        screen::setStatusLine(screen::glyphMode() ? glyphMainHelp : plainMainHelp);
         runMainMenu();
         if (screen::glyphMode()) screen::restoreGlyphSet();
         screen::closeWindow();

@@ -85,12 +85,27 @@ TEST(MainMenu, BarMovesWrapsAndJumps) {
 }
 
 TEST(MainMenu, EntriesWithoutScreensAndEscRebuildTheMenuWithTheFirstEntrySelected) {
-    for (const char* keys : {"Down Down Enter", "i", "I", "P", "f", "Down Esc"}) {
+    for (const char* keys : {"P", "f", "Down Enter", "Down Esc", "Down Down Enter x"}) {
         SCOPED_TRACE(keys);
         HeadlessRun run;
         ASSERT_EQ(run.run({}, std::string(keys) + " snap Esc"), 0);
         EXPECT_EQ(selectedItem(run, 1), 1);
         EXPECT_EQ(run.cell(1, 23, 7).character, 0xDA);
+    }
+}
+
+TEST(MainMenu, InfoBoxShowsUntilAKeyAndTheMenuComesBackOnTheFirstEntry) {
+    for (const char* keys : {"i", "I", "Down Down Enter"}) {
+        SCOPED_TRACE(keys);
+        HeadlessRun run;
+        ASSERT_EQ(run.run({}, std::string(keys) + " snap x snap Esc"), 0);
+        EXPECT_EQ(run.charactersAt(1, 25, 10, 29), "    Electronic encyclopedia  ");
+        EXPECT_EQ(run.charactersAt(1, 25, 14, 27), "          Elemarium 2.0    ");
+        EXPECT_EQ(run.cell(1, 25, 14).attribute, 0x1A);
+        EXPECT_EQ(run.charactersAt(1, 1, 25, 34), " Please press any key to continue.");
+        EXPECT_EQ(run.cell(1, 23, 9).character, 0xDA);  // the box's frame covers the menu's place
+        EXPECT_EQ(selectedItem(run, 2), 1);
+        EXPECT_EQ(run.charactersAt(2, 2, 25, 5), "Using");
     }
 }
 
