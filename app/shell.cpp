@@ -8,6 +8,7 @@
 #include "platform/text_console.h"
 #include "screen/display_flags.h"
 #include "screen/glyph_set.h"
+#include "screen/keyboard_layer.h"
 #include "screen/menu.h"
 #include "screen/text_output.h"
 #include "screen/text_window.h"
@@ -76,15 +77,18 @@ void runShell() {
         screen::openWindow(1, 1, 80, 25, 0x00, 0, 0x00, false, 0x00);
         if (screen::glyphMode()) screen::setGlyphMode(screen::installGlyphSet());
         screen::fillWindow(0xB0, 0x07);
+        screen::startKeyTranslation();
         screen::setStatusLine(screen::glyphMode() ? glyphMainHelp : plainMainHelp);
         runMainMenu();
         if (screen::glyphMode()) screen::restoreGlyphSet();
+        screen::stopKeyTranslation();
         screen::closeWindow();
     }
 }
 
 int quitProgram() {
     if (screen::glyphMode()) screen::restoreGlyphSet();
+    screen::stopKeyTranslation();
     screen::showCursor();
     platform::endProgram(0);
 }

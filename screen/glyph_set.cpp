@@ -1,11 +1,39 @@
 #include "screen/glyph_set.h"
 
+#include "platform/text_console.h"
+#include "screen/glyph_adapter_class.h"
+#include "screen/program_glyphs.h"
+
 namespace screen {
 
-// The program's glyph bitmaps are not drawn yet: every adapter counts as one
-// without loadable glyphs, so the plain display shows.
-bool installGlyphSet() { return false; }
+namespace {
 
-void restoreGlyphSet() {}
+// What install and restore share. Putting the standard set back needs nothing
+// kept: the platform loads it whenever no set of the program's is chosen.
+struct GlyphSetState {
+    // The class found by the last detection. Before the first one it is not
+    // determined, which counts as VGA-class when a display-combination code
+    // says nothing about the adapter.
+    AdapterClass adapterClass = AdapterClass::vgaClass;
+};
+
+GlyphSetState state;
+
+}  // namespace
+
+bool installGlyphSet() {
+    state.adapterClass = detectAdapterClass(state.adapterClass);
+    if (state.adapterClass == AdapterClass::none) return false;
+    // Every later text-mode set loads the program's glyphs, starting with
+    // setting the current mode again now.
+    platform::setTextModeGlyphs(&programGlyphSet(glyphHeight(state.adapterClass)));
+    platform::setVideoMode(platform::videoMode());
+    return true;
+}
+
+void restoreGlyphSet() {
+    platform::setTextModeGlyphs(nullptr);
+    platform::setVideoMode(platform::videoMode());
+}
 
 }  // namespace screen

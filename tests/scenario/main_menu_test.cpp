@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "tests/scenario/headless_run.h"
 
 namespace {
@@ -21,17 +23,31 @@ int selectedItem(const HeadlessRun& run, int snapshot) {
     return selected;
 }
 
-TEST(MainMenu, ScreenShowsDesktopMenuWithShadowAndStatusLine) {
+struct DisplayCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::uint8_t topLeft, topRight, bottomLeft, bottomRight, left;
+    std::string statusLine;
+};
+
+const std::string glyphStatus = std::string(" Using \xC9\xFA,\xCA\xFB  choose from the menu.") + std::string(45, ' ');
+const std::string plainStatus = " Using cursor movement keys choose from the menu." + std::string(31, ' ');
+
+class MainMenuDisplay : public ::testing::TestWithParam<DisplayCase> {};
+
+TEST_P(MainMenuDisplay, ScreenShowsDesktopMenuWithShadowAndStatusLine) {
+    const DisplayCase& c = GetParam();
     HeadlessRun run;
-    ASSERT_EQ(run.run({}, "snap Esc"), 0);
+    ASSERT_EQ(run.run(c.arguments, "snap Esc"), 0);
     // The desktop pattern where nothing covers it.
     EXPECT_EQ(run.cell(1, 1, 1).character, 0xB0);
     EXPECT_EQ(run.cell(1, 1, 1).attribute, 0x07);
-    // The frame (plain display: single line) in black on cyan.
-    EXPECT_EQ(run.cell(1, 23, 7).character, 0xDA);
-    EXPECT_EQ(run.cell(1, 58, 7).character, 0xBF);
-    EXPECT_EQ(run.cell(1, 23, 12).character, 0xC0);
-    EXPECT_EQ(run.cell(1, 58, 12).character, 0xD9);
+    // The frame in black on cyan.
+    EXPECT_EQ(run.cell(1, 23, 7).character, c.topLeft);
+    EXPECT_EQ(run.cell(1, 58, 7).character, c.topRight);
+    EXPECT_EQ(run.cell(1, 23, 12).character, c.bottomLeft);
+    EXPECT_EQ(run.cell(1, 58, 12).character, c.bottomRight);
+    EXPECT_EQ(run.cell(1, 23, 9).character, c.left);
     EXPECT_EQ(run.cell(1, 23, 7).attribute, 0x30);
     // Items at column 25 on rows 8 to 11, hotkey letters yellow on cyan.
     for (int item = 0; item < 4; ++item) {
@@ -54,10 +70,26 @@ TEST(MainMenu, ScreenShowsDesktopMenuWithShadowAndStatusLine) {
     EXPECT_EQ(run.cell(1, 24, 13).attribute, 0x07);
     EXPECT_EQ(run.cell(1, 59, 7).attribute, 0x07);
     // The status line.
-    EXPECT_EQ(run.charactersAt(1, 1, 25, 80),
-              " Using cursor movement keys choose from the menu." + std::string(31, ' '));
+    EXPECT_EQ(run.charactersAt(1, 1, 25, 80), c.statusLine);
     EXPECT_EQ(run.cell(1, 80, 25).attribute, 0x30);
 }
+
+// Only the first argument counts, and only "-" exactly chooses the plain display.
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, MainMenuDisplay,
+    ::testing::Values(DisplayCase{"none", {}, 0xD1, 0xE2, 0xC6, 0xE3, 0xE0, glyphStatus},
+                      DisplayCase{"dash", {"-"}, 0xDA, 0xBF, 0xC0, 0xD9, 0xB3, plainStatus},
+                      DisplayCase{"dash then more", {"-", "x"}, 0xDA, 0xBF, 0xC0, 0xD9, 0xB3, plainStatus},
+                      DisplayCase{"double dash", {"--", "--"}, 0xD1, 0xE2, 0xC6, 0xE3, 0xE0, glyphStatus},
+                      DisplayCase{"dash x", {"--", "-x"}, 0xD1, 0xE2, 0xC6, 0xE3, 0xE0, glyphStatus},
+                      DisplayCase{"dash second", {"--", "x", "-"}, 0xD1, 0xE2, 0xC6, 0xE3, 0xE0, glyphStatus},
+                      DisplayCase{"cga has no loadable glyphs", {"--adapter", "cga"}, 0xDA, 0xBF, 0xC0, 0xD9,
+                                  0xB3, plainStatus}),
+    [](const ::testing::TestParamInfo<DisplayCase>& param) {
+        std::string name = param.param.name;
+        for (char& ch : name) if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return name;
+    });
 
 TEST(MainMenu, OnAMonochromeDisplayTheBarIsBlackOnGrey) {
     HeadlessRun run;
@@ -90,7 +122,7 @@ TEST(MainMenu, EntriesWithoutScreensAndEscRebuildTheMenuWithTheFirstEntrySelecte
         HeadlessRun run;
         ASSERT_EQ(run.run({}, std::string(keys) + " snap Esc"), 0);
         EXPECT_EQ(selectedItem(run, 1), 1);
-        EXPECT_EQ(run.cell(1, 23, 7).character, 0xDA);
+        EXPECT_EQ(run.cell(1, 23, 7).character, 0xD1);
     }
 }
 
@@ -103,7 +135,7 @@ TEST(MainMenu, InfoBoxShowsUntilAKeyAndTheMenuComesBackOnTheFirstEntry) {
         EXPECT_EQ(run.charactersAt(1, 25, 14, 27), "          Elemarium 2.0    ");
         EXPECT_EQ(run.cell(1, 25, 14).attribute, 0x1A);
         EXPECT_EQ(run.charactersAt(1, 1, 25, 34), " Please press any key to continue.");
-        EXPECT_EQ(run.cell(1, 23, 9).character, 0xDA);  // the box's frame covers the menu's place
+        EXPECT_EQ(run.cell(1, 23, 9).character, 0xD1);  // the box's frame covers the menu's place
         EXPECT_EQ(selectedItem(run, 2), 1);
         EXPECT_EQ(run.charactersAt(2, 2, 25, 5), "Using");
     }
@@ -116,33 +148,28 @@ TEST(MainMenu, KeysTypedAheadAreFlushedByTheMenu) {
     EXPECT_EQ(selectedItem(run, 2), 1);  // the Down typed with P was lost
 }
 
-TEST(MainMenu, QuitEndsWithStatusZeroLeavingThePlainDesktop) {
+TEST(MainMenu, QuitEndsWithStatusZero) {
     for (const char* keys : {"q", "Q", "Up Enter", "End Enter"}) {
         SCOPED_TRACE(keys);
-        HeadlessRun run;
-        EXPECT_EQ(run.run({}, keys), 0);
-        EXPECT_EQ(run.standardError(), "");  // ended by Quit, not by the script
-        EXPECT_EQ(run.snapshotCount(), 1);
+        HeadlessRun glyphs;
+        EXPECT_EQ(glyphs.run({}, keys), 0);
+        EXPECT_EQ(glyphs.standardError(), "");  // ended by Quit, not by the script
+        EXPECT_EQ(glyphs.snapshotCount(), 1);
+        // With the glyph set put back the screen is cleared.
+        for (int row = 1; row <= 25; ++row) EXPECT_EQ(glyphs.charactersAt(1, 1, row, 80), std::string(80, ' '));
         // In the plain display the desktop pattern and the status line stay.
-        EXPECT_EQ(run.cell(1, 30, 9).character, 0xB0);
-        EXPECT_EQ(run.charactersAt(1, 2, 25, 5), "Using");
+        HeadlessRun plain;
+        EXPECT_EQ(plain.run({"-"}, keys), 0);
+        EXPECT_EQ(plain.cell(1, 30, 9).character, 0xB0);
+        EXPECT_EQ(plain.charactersAt(1, 2, 25, 5), "Using");
     }
 }
 
 TEST(MainMenu, ClosingTheWindowEndsTheProgramAsQuitDoes) {
     HeadlessRun run;
-    EXPECT_EQ(run.run({}, "Down close"), 0);
+    EXPECT_EQ(run.run({"-"}, "Down close"), 0);
     EXPECT_EQ(run.standardError(), "");
     EXPECT_EQ(run.charactersAt(1, 2, 25, 5), "Using");
-}
-
-TEST(MainMenu, OnlyTheFirstArgumentCounts) {
-    for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{}, {"--", "-"}, {"--", "--"}, {"--", "-x"}, {"--", "-x", "-"}, {"plain"}}) {
-        HeadlessRun run;
-        EXPECT_EQ(run.run(arguments, "snap q"), 0);
-        EXPECT_EQ(run.charactersAt(1, 25, 8, 14), "Periodic table");
-    }
 }
 
 }  // namespace

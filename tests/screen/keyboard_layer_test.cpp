@@ -1,0 +1,203 @@
+#include "screen/keyboard_layer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/keyboard.h"
+#include "screen/kamenicky.h"
+#include "tests/support/test_host.h"
+
+using platform::KeyEntry;
+
+namespace {
+
+// One thing the user does: a key pressed and let go, or a key pressed or let
+// go alone (for holding Shift or Ctrl, or releasing a key later). `printed`
+// is what a US keyboard prints for the key with the Shift state of the
+// moment; with Ctrl held the host reports nothing printed.
+struct Step {
+    enum class Kind { tap, down, up } kind;
+    std::uint8_t scan;
+    std::uint8_t printed;
+};
+constexpr Step tap(std::uint8_t scan, char printed) {
+    return {Step::Kind::tap, scan, static_cast<std::uint8_t>(printed)};
+}
+constexpr Step down(std::uint8_t scan, char printed = 0) {
+    return {Step::Kind::down, scan, static_cast<std::uint8_t>(printed)};
+}
+constexpr Step up(std::uint8_t scan) {
+    return {Step::Kind::up, scan, 0};
+}
+
+constexpr std::uint8_t leftShift = 0x2A, rightShift = 0x36, ctrl = 0x1D, alt = 0x38;
+constexpr std::uint8_t deadKey = 0x0D;
+constexpr Step leftShiftDown = down(leftShift), leftShiftUp = up(leftShift);
+constexpr Step rightShiftDown = down(rightShift), rightShiftUp = up(rightShift);
+constexpr Step ctrlDown = down(ctrl), ctrlUp = up(ctrl);
+constexpr Step dead = tap(deadKey, '='), shiftedDead = tap(deadKey, '+');
+
+void perform(const Step& step) {
+    if (step.kind != Step::Kind::up) platform::deliverKey({step.scan, step.printed, false});
+    if (step.kind != Step::Kind::down) platform::deliverKey({step.scan, 0, true});
+}
+
+constexpr std::uint8_t k(char32_t c) {
+    return screen::kamenickyByte(c);
+}
+
+std::vector<KeyEntry> drainQueue() {
+    std::vector<KeyEntry> entries;
+    while (platform::queuedKeyCount() > 0) entries.push_back(platform::readKey());
+    return entries;
+}
+
+class KeyboardLayerTest : public ::testing::Test {
+protected:
+    KeyboardLayerTest() {
+        screen::resetKeyTranslation();
+        screen::startKeyTranslation();
+    }
+    ~KeyboardLayerTest() override { screen::resetKeyTranslation(); }
+    void type(const std::vector<Step>& steps) {
+        for (const Step& step : steps) perform(step);
+    }
+    testing_support::MachineFixture machine;
+};
+
+struct TypingCase {
+    const char* what;
+    std::vector<Step> steps;
+    std::vector<KeyEntry> entries;
+};
+
+class KeyboardLayerTyping : public KeyboardLayerTest, public ::testing::WithParamInterface<TypingCase> {};
+
+TEST_P(KeyboardLayerTyping, QueuesTheTranslatedEntries) {
+    const TypingCase& c = GetParam();
+    SCOPED_TRACE(c.what);
+    type(c.steps);
+    EXPECT_EQ(drainQueue(), c.entries);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DeadKey, KeyboardLayerTyping,
+    ::testing::Values(
+        TypingCase{"dead key, e: acute", {dead, tap(0x12, 'e')}, {{k(U'é'), 0x12}}},
+        TypingCase{"left Shift+dead key, e: caron",
+                   {leftShiftDown, shiftedDead, leftShiftUp, tap(0x12, 'e')},
+                   {{k(U'ě'), 0x12}}},
+        TypingCase{"right Shift+dead key, e: caron",
+                   {rightShiftDown, shiftedDead, rightShiftUp, tap(0x12, 'e')},
+                   {{k(U'ě'), 0x12}}},
+        TypingCase{"Shift+dead key, Shift+R: capital with caron",
+                   {leftShiftDown, shiftedDead, tap(0x13, 'R'), leftShiftUp},
+                   {{k(U'Ř'), 0x13}}},
+        TypingCase{"dead key, Shift+E: capital with acute",
+                   {dead, rightShiftDown, tap(0x12, 'E'), rightShiftUp},
+                   {{k(U'É'), 0x12}}},
+        TypingCase{"Shift+dead key, u: ring",
+                   {leftShiftDown, shiftedDead, leftShiftUp, tap(0x16, 'u')},
+                   {{k(U'ů'), 0x16}}},
+        TypingCase{"dead key, c: c is its own acute", {dead, tap(0x2E, 'c')}, {{'c', 0x2E}}},
+        TypingCase{"Shift+dead key, a: a is its own caron",
+                   {leftShiftDown, shiftedDead, leftShiftUp, tap(0x1E, 'a')},
+                   {{'a', 0x1E}}},
+        TypingCase{"dead key, x: x, and the accent is spent",
+                   {dead, tap(0x2D, 'x'), tap(0x12, 'e'), tap(0x03, '2')},
+                   {{'x', 0x2D}, {'e', 0x12}, {k(U'ě'), 0x03}}},
+        TypingCase{"dead key, Enter: Enter, and the accent is spent",
+                   {dead, tap(0x1C, '\r'), tap(0x12, 'e')},
+                   {{13, 0x1C}, {'e', 0x12}}},
+        TypingCase{"dead key twice, a", {dead, dead, tap(0x1E, 'a')}, {{k(U'á'), 0x1E}}},
+        TypingCase{"the last dead key press sets the accent",
+                   {leftShiftDown, shiftedDead, leftShiftUp, dead, tap(0x12, 'e'), dead, leftShiftDown,
+                    shiftedDead, leftShiftUp, tap(0x12, 'e')},
+                   {{k(U'é'), 0x12}, {k(U'ě'), 0x12}}},
+        TypingCase{"dead key, 2: the layout is skipped once",
+                   {dead, tap(0x03, '2'), tap(0x03, '2')},
+                   {{'2', 0x03}, {k(U'ě'), 0x03}}},
+        TypingCase{"Shift pressed and let go leaves the accent as set",
+                   {dead, leftShiftDown, leftShiftUp, rightShiftDown, rightShiftUp, tap(0x12, 'e')},
+                   {{k(U'é'), 0x12}}},
+        TypingCase{"letting go of the dead key does not set the accent again",
+                   {leftShiftDown, down(deadKey, '+'), leftShiftUp, up(deadKey), tap(0x12, 'e')},
+                   {{k(U'ě'), 0x12}}},
+        TypingCase{"a key that queues nothing leaves the accent for the next",
+                   {dead, ctrlDown, tap(0x02, 0), ctrlUp, tap(0x12, 'e')},
+                   {{k(U'é'), 0x12}}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Layout, KeyboardLayerTyping,
+    ::testing::Values(
+        TypingCase{"the number row types Czech letters",
+                   {tap(0x02, '1'), tap(0x03, '2'), tap(0x04, '3'), tap(0x05, '4'), tap(0x06, '5'),
+                    tap(0x07, '6'), tap(0x08, '7'), tap(0x09, '8'), tap(0x0A, '9'), tap(0x0B, '0')},
+                   {{'+', 0x02},
+                    {k(U'ě'), 0x03},
+                    {k(U'š'), 0x04},
+                    {k(U'č'), 0x05},
+                    {k(U'ř'), 0x06},
+                    {k(U'ž'), 0x07},
+                    {k(U'ý'), 0x08},
+                    {k(U'á'), 0x09},
+                    {k(U'í'), 0x0A},
+                    {k(U'é'), 0x0B}}},
+        TypingCase{"left Shift gives the digits",
+                   {leftShiftDown, tap(0x02, '!'), tap(0x03, '@'), tap(0x0B, ')'), leftShiftUp},
+                   {{'1', 0x02}, {'2', 0x03}, {'0', 0x0B}}},
+        TypingCase{"right Shift gives the keyboard's own characters",
+                   {rightShiftDown, tap(0x02, '!'), tap(0x03, '@'), rightShiftUp},
+                   {{'!', 0x02}, {'@', 0x03}}},
+        TypingCase{"with both Shift keys the right one wins",
+                   {leftShiftDown, rightShiftDown, tap(0x02, '!'), rightShiftUp, tap(0x02, '!'), leftShiftUp,
+                    tap(0x02, '1')},
+                   {{'!', 0x02}, {'1', 0x02}, {'+', 0x02}}},
+        TypingCase{"[ and ; give u with acute and ring",
+                   {tap(0x1A, '['), tap(0x27, ';'), leftShiftDown, tap(0x1A, '{'), tap(0x27, ':'),
+                    leftShiftUp, rightShiftDown, tap(0x1A, '{'), tap(0x27, ':'), rightShiftUp},
+                   {{k(U'ú'), 0x1A}, {k(U'ů'), 0x27}, {'[', 0x1A}, {';', 0x27}, {'{', 0x1A}, {':', 0x27}}},
+        TypingCase{
+            "Ctrl+2 is looked up by its scan code", {ctrlDown, tap(0x03, 0), ctrlUp}, {{k(U'ě'), 0x03}}},
+        TypingCase{
+            "keys outside the layout are untouched",
+            {tap(0x1E, 'a'), tap(0x0C, '-'), tap(0x1B, ']'), tap(0x3B, 0), down(alt), tap(0x02, 0), up(alt)},
+            {{'a', 0x1E}, {'-', 0x0C}, {']', 0x1B}, {0, 0x3B}, {0, 0x78}}}));
+
+TEST_F(KeyboardLayerTest, SwitchedOffTheKeyboardIsThePlatformsOwn) {
+    screen::stopKeyTranslation();
+    type({dead, tap(0x12, 'e'), tap(0x03, '2'), tap(0x02, '1'), leftShiftDown, tap(0x02, '!'), leftShiftUp});
+    EXPECT_EQ(drainQueue(),
+              (std::vector<KeyEntry>{{'=', 0x0D}, {'e', 0x12}, {'2', 0x03}, {'1', 0x02}, {'!', 0x02}}));
+}
+
+TEST_F(KeyboardLayerTest, PendingAccentWaitsForTheLayerToComeBack) {
+    type({dead});
+    screen::stopKeyTranslation();
+    type({tap(0x12, 'e')});  // queued while off: neither changed nor spending the accent
+    screen::startKeyTranslation();
+    type({tap(0x12, 'e'), tap(0x12, 'e')});
+    EXPECT_EQ(drainQueue(), (std::vector<KeyEntry>{{'e', 0x12}, {k(U'é'), 0x12}, {'e', 0x12}}));
+}
+
+TEST_F(KeyboardLayerTest, KeyLostToAFullQueueLeavesTheAccentPending) {
+    for (int i = 0; i < platform::keyQueueCapacity; ++i) type({tap(0x1E, 'a')});
+    type({dead, tap(0x12, 'e')});  // lost with a beep
+    ASSERT_EQ(platform::queuedKeyCount(), platform::keyQueueCapacity);
+    platform::flushKeyQueue();
+    type({tap(0x12, 'e')});
+    EXPECT_EQ(drainQueue(), (std::vector<KeyEntry>{{k(U'é'), 0x12}}));
+}
+
+TEST_F(KeyboardLayerTest, ResetForgetsTheAccentAndSwitchesOff) {
+    type({dead});
+    screen::resetKeyTranslation();
+    type({tap(0x03, '2')});
+    screen::startKeyTranslation();
+    type({tap(0x12, 'e')});
+    EXPECT_EQ(drainQueue(), (std::vector<KeyEntry>{{'2', 0x03}, {'e', 0x12}}));
+}
+
+}  // namespace
