@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/codepage.h"
+#include "platform/standard_glyphs.h"
 #include "screen/kamenicky.h"
 #include "screen/pictorial_glyphs.h"
 
@@ -37,12 +38,8 @@ struct DerivedGlyph {
 template <std::size_t Height>
 using Bitmaps = std::array<std::uint8_t, 256 * Height>;
 
-constexpr Bitmaps<16> standard16{
-#include "platform/standard_glyphs_16.inc"
-};
-constexpr Bitmaps<14> standard14{
-#include "platform/standard_glyphs_14.inc"
-};
+constexpr const Bitmaps<16>& standard16 = platform::standardGlyphs16;
+constexpr const Bitmaps<14>& standard14 = platform::standardGlyphs14;
 constexpr DerivedGlyph<16> letters16[] = {
 #include "screen/program_glyphs_16.inc"
 };
@@ -91,15 +88,14 @@ constexpr Bitmaps<14> program14 = compose(standard14, letters14);
 // What each code shows, for text dumps: code page 437 below 0x80 and at the
 // free pictorial codes (whose glyphs are the standard ones), the Kamenický
 // letters, and the pictorial glyphs' own stand-ins.
-std::array<char32_t, 256> unicodeOfCodes() {
+constexpr std::array<char32_t, 256> unicodeOfCodes() {
     std::array<char32_t, 256> unicode = platform::codePage437;
     for (std::size_t i = 0; i < kamenickyLetters.size(); ++i) unicode[firstKamenickyLetter + i] = kamenickyLetters[i];
     for (const PictorialGlyph& glyph : pictorialGlyphs) unicode[glyph.code] = glyph.unicode;
     return unicode;
 }
 
-// Built during start-up from constant tables (codePage437 is constant-initialised).
-const std::array<char32_t, 256> programUnicode = unicodeOfCodes();
+constexpr std::array<char32_t, 256> programUnicode = unicodeOfCodes();
 
 const platform::GlyphSet set16{16, program16, &programUnicode};
 const platform::GlyphSet set14{14, program14, &programUnicode};
