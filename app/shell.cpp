@@ -3,9 +3,13 @@
 #include <string_view>
 
 #include "app/message_boxes.h"
+#include "app/program_exit.h"
 #include "graphics/graphics_driver.h"
+#include "organic/substance_list.h"
 #include "platform/process.h"
 #include "platform/text_console.h"
+#include "ptable/periodic_table.h"
+#include "screen/critical_error_box.h"
 #include "screen/display_flags.h"
 #include "screen/glyph_set.h"
 #include "screen/keyboard_layer.h"
@@ -16,9 +20,6 @@
 namespace app {
 
 namespace {
-
-// The entries whose screens are not built yet return at once.
-int notYetAvailable() { return 1; }
 
 
 struct MainMenuEntry {
@@ -31,8 +32,8 @@ struct MainMenuEntry {
 
 // clang-format off
 constexpr MainMenuEntry mainMenuEntries[] = {
-    {0, "Periodic table        ",         'P', 1, notYetAvailable},
-    {1, "Formulae of organic substances", 'F', 2, notYetAvailable},
+    {0, "Periodic table        ",         'P', 1, ptable::runPeriodicTable},
+    {1, "Formulae of organic substances", 'F', 2, organic::browseSubstances},
     {2, "Info about the program  ",       'I', 3, showInfoBox},
     {3, "Quit             ",              'Q', 4, quitProgram},
 };
@@ -78,6 +79,7 @@ void runShell() {
         if (screen::glyphMode()) screen::setGlyphMode(screen::installGlyphSet());
         screen::fillWindow(0xB0, 0x07);
         screen::startKeyTranslation();
+        screen::installCriticalErrorHandler();
         screen::setStatusLine(screen::glyphMode() ? glyphMainHelp : plainMainHelp);
         runMainMenu();
         if (screen::glyphMode()) screen::restoreGlyphSet();
@@ -86,11 +88,6 @@ void runShell() {
     }
 }
 
-int quitProgram() {
-    if (screen::glyphMode()) screen::restoreGlyphSet();
-    screen::stopKeyTranslation();
-    screen::showCursor();
-    platform::endProgram(0);
-}
+int quitProgram() { exitProgram(0); }
 
 }  // namespace app

@@ -21,15 +21,21 @@ namespace {
 constexpr std::uint8_t currentDrive = 2;
 constexpr std::uint8_t valueWithoutHook = 2;
 
+// A fault waiting for its operation: it strikes when `remaining` reaches 1.
+struct PendingFault {
+    DeviceFault fault;
+    std::uint32_t remaining = 1;
+};
+
 struct Files {
     DeviceErrorHook hook = nullptr;
-    std::array<std::optional<DeviceFault>, 3> injected{};
+    std::array<std::optional<PendingFault>, 3> injected{};
     std::uint8_t lastError = 0;
 };
 
 Files files;
 
-std::optional<DeviceFault>& injectedFor(FileOperation operation) {
+std::optional<PendingFault>& injectedFor(FileOperation operation) {
     return files.injected[static_cast<std::size_t>(operation)];
 }
 
@@ -52,12 +58,16 @@ void failWithOsError(int osError, FileOperation operation) {
     fail(DeviceFault{static_cast<std::uint8_t>(code), false, currentDrive});
 }
 
-// Takes an injected fault for this operation, if one is pending, and fails
-// with it.
+// Counts this operation against an injected fault, if one is pending, and
+// fails with the fault when its turn has come.
 bool injectedFaultStrikes(FileOperation operation) {
-    std::optional<DeviceFault>& pending = injectedFor(operation);
+    std::optional<PendingFault>& pending = injectedFor(operation);
     if (!pending) return false;
-    const DeviceFault fault = *pending;
+    if (pending->remaining > 1) {
+        --pending->remaining;
+        return false;
+    }
+    const DeviceFault fault = pending->fault;
     pending.reset();
     fail(fault);
     return true;
@@ -94,7 +104,9 @@ void resetFiles() { files = Files{}; }
 
 void setDeviceErrorHook(DeviceErrorHook hook) { files.hook = hook; }
 
-void injectDeviceFault(FileOperation operation, const DeviceFault& fault) { injectedFor(operation) = fault; }
+void injectDeviceFault(FileOperation operation, const DeviceFault& fault, std::uint32_t occurrence) {
+    injectedFor(operation) = PendingFault{fault, occurrence > 0 ? occurrence : 1};
+}
 
 std::uint8_t lastFileError() { return files.lastError; }
 

@@ -24,9 +24,11 @@ void setDeviceErrorHook(DeviceErrorHook hook);
 
 enum class FileOperation : std::uint8_t { open, read, seek };
 
-// Makes the next file operation of the given kind meet the fault, as a
-// failing disk would. Used by hosts and tests to reach every error path.
-void injectDeviceFault(FileOperation operation, const DeviceFault& fault);
+// Makes a later file operation of the given kind meet the fault, as a
+// failing disk would: the next one, or the occurrence-th one from now (the
+// operations before it succeed). A new injection for the same kind replaces
+// a pending one. Used by hosts and tests to reach every error path.
+void injectDeviceFault(FileOperation operation, const DeviceFault& fault, std::uint32_t occurrence = 1);
 
 struct FileCloser {
     void operator()(std::FILE* file) const;

@@ -11,6 +11,7 @@
 #include "host/headless/headless_host.h"
 #include "host/headless/options.h"
 #include "platform/machine.h"
+#include "platform/text_file.h"
 
 namespace {
 
@@ -71,5 +72,8 @@ int main(int argc, char** argv) {
     static headless::HeadlessHost host(std::move(script), headless::SnapshotWriter(outDirectory), std::move(trace),
                                        std::move(sound));
     platform::startMachine(options.machine, host, options.programArguments);
+    for (const headless::DeviceErrorInjection& injection : options.deviceErrors) {
+        platform::injectDeviceFault(injection.operation, injection.fault, injection.occurrence);
+    }
     app::runElemarium();
 }

@@ -1,6 +1,9 @@
 #include "host/headless/options.h"
 
 #include <array>
+#include <cctype>
+#include <charconv>
+#include <string_view>
 
 namespace headless {
 
@@ -16,6 +19,72 @@ constexpr std::array<AdapterName, 4> adapterNames{{
     {"ega", platform::Adapter::ega},
     {"cga", platform::Adapter::cga},
 }};
+
+struct OperationName {
+    const char* name;
+    platform::FileOperation operation;
+};
+constexpr std::array<OperationName, 3> operationNames{{
+    {"open", platform::FileOperation::open},
+    {"read", platform::FileOperation::read},
+    {"seek", platform::FileOperation::seek},
+}};
+
+constexpr std::uint32_t highestOccurrence = 1000000;
+
+// A decimal number from `lowest` to `highest`, all of the text; none otherwise.
+std::optional<std::uint32_t> number(std::string_view text, std::uint32_t lowest, std::uint32_t highest) {
+    std::uint32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    if (value < lowest || value > highest) return std::nullopt;
+    return value;
+}
+
+std::vector<std::string_view> splitAtColons(std::string_view text) {
+    std::vector<std::string_view> parts;
+    for (;;) {
+        const std::size_t colon = text.find(':');
+        parts.push_back(text.substr(0, colon));
+        if (colon == std::string_view::npos) return parts;
+        text.remove_prefix(colon + 1);
+    }
+}
+
+// OP:CODE:DEVICE[:N] (options.h); the error message when it is not that.
+std::string parseDeviceError(std::string_view text, DeviceErrorInjection& injection) {
+    const std::vector<std::string_view> parts = splitAtColons(text);
+    if (parts.size() < 3 || parts.size() > 4) {
+        return "--device-error needs OP:CODE:DEVICE[:N], e.g. read:2:B, not " + std::string(text);
+    }
+    bool knownOperation = false;
+    for (const OperationName& entry : operationNames) {
+        if (parts[0] == entry.name) {
+            injection.operation = entry.operation;
+            knownOperation = true;
+        }
+    }
+    if (!knownOperation) return "unknown file operation: " + std::string(parts[0]) + " (open, read or seek)";
+    const std::optional<std::uint32_t> code = number(parts[1], 0, 15);
+    if (!code) return "device fault code must be 0 to 15, not " + std::string(parts[1]);
+    injection.fault.code = static_cast<std::uint8_t>(*code);
+    const std::string_view device = parts[2];
+    if (device == "printer") {
+        injection.fault.notDisk = true;
+    } else if (device.size() == 1 && std::isalpha(static_cast<unsigned char>(device[0])) != 0) {
+        injection.fault.drive =
+            static_cast<std::uint8_t>(std::toupper(static_cast<unsigned char>(device[0])) - 'A');
+    } else {
+        return "device must be a drive letter A to Z or printer, not " + std::string(device);
+    }
+    if (parts.size() == 4) {
+        const std::optional<std::uint32_t> occurrence = number(parts[3], 1, highestOccurrence);
+        if (!occurrence)
+            return "the operation that fails must be counted from 1, not " + std::string(parts[3]);
+        injection.occurrence = *occurrence;
+    }
+    return "";
+}
 
 }  // namespace
 
@@ -62,6 +131,20 @@ Options parseOptions(const std::vector<std::string>& arguments) {
                 }
             }
             if (!known) options.error = "unknown adapter: " + *name + " (vga, mcga, ega or cga)";
+        } else if (argument == "--device-error") {
+            std::optional<std::string> text;
+            value(argument, text);
+            if (!options.error.empty()) break;
+            DeviceErrorInjection injection;
+            options.error = parseDeviceError(*text, injection);
+            if (!options.error.empty()) break;
+            // The platform keeps one pending fault per kind of operation.
+            for (const DeviceErrorInjection& earlier : options.deviceErrors) {
+                if (earlier.operation == injection.operation) {
+                    options.error = "--device-error given twice for one kind of operation";
+                }
+            }
+            options.deviceErrors.push_back(injection);
         } else if (argument.size() > 1 && argument[0] == '-') {
             options.error = "unknown option: " + argument;
         } else {

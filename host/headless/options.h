@@ -2,15 +2,35 @@
 // The command line of the headless host:
 //
 //   elemarium-headless [--cwd DIR] [--keys SCRIPT | --keys-file FILE] [--out DIR]
-//                      [--trace FILE] [--sound FILE] [--adapter vga|mcga|ega|cga] [--mono] [--] [ARG...]
+//                      [--trace FILE] [--sound FILE] [--adapter vga|mcga|ega|cga] [--mono]
+//                      [--device-error OP:CODE:DEVICE[:N]]... [--] [ARG...]
+//
+// --device-error makes a file operation meet a device fault, as a failing
+// drive or printer would, so that the program's answer to it can be seen:
+//   OP      open, read or seek: the kind of file operation that fails
+//   CODE    0 to 15: the DOS critical-error code (2 drive not ready, 9 out
+//           of paper, 11 read fault, ...)
+//   DEVICE  a drive letter A to Z (a disk fault on that drive), or "printer"
+//   N       the fault strikes the N-th operation of that kind (default 1);
+//           the ones before it succeed
+// e.g. --device-error read:2:B or --device-error open:9:printer:2. The option
+// may be given once for each kind of operation.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/machine.h"
+#include "platform/text_file.h"
 
 namespace headless {
+
+struct DeviceErrorInjection {
+    platform::FileOperation operation = platform::FileOperation::open;
+    platform::DeviceFault fault;
+    std::uint32_t occurrence = 1;  // the fault strikes this operation of its kind, counted from 1
+};
 
 struct Options {
     std::optional<std::string> workingDirectory;
@@ -20,6 +40,7 @@ struct Options {
     std::optional<std::string> traceFile;
     std::optional<std::string> soundFile;
     platform::MachineConfig machine;
+    std::vector<DeviceErrorInjection> deviceErrors;
     std::vector<std::string> programArguments;
     std::string error;  // empty when the command line was understood
 };

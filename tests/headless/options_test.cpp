@@ -27,6 +27,40 @@ TEST(HeadlessOptions, ProgramArgumentsBeginAtTheFirstNonOption) {
     EXPECT_EQ(parseOptions({}).machine.adapter, platform::Adapter::vga);
 }
 
+TEST(HeadlessOptions, DeviceErrorsNameTheOperationTheFaultAndTheOccurrence) {
+    struct Case {
+        const char* text;
+        platform::FileOperation operation;
+        std::uint8_t code;
+        bool notDisk;
+        std::uint8_t drive;
+        std::uint32_t occurrence;
+    };
+    const Case cases[] = {
+        {"read:2:B", platform::FileOperation::read, 2, false, 1, 1},
+        {"open:0:a", platform::FileOperation::open, 0, false, 0, 1},
+        {"seek:15:Z:7", platform::FileOperation::seek, 15, false, 25, 7},
+        {"open:9:printer:2", platform::FileOperation::open, 9, true, 0, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto options = parseOptions({"--device-error", c.text});
+        ASSERT_EQ(options.error, "");
+        ASSERT_EQ(options.deviceErrors.size(), 1u);
+        const headless::DeviceErrorInjection& injection = options.deviceErrors[0];
+        EXPECT_EQ(injection.operation, c.operation);
+        EXPECT_EQ(injection.fault.code, c.code);
+        EXPECT_EQ(injection.fault.notDisk, c.notDisk);
+        EXPECT_EQ(injection.fault.drive, c.drive);
+        EXPECT_EQ(injection.occurrence, c.occurrence);
+    }
+    const auto both = parseOptions({"--device-error", "open:2:A", "--device-error", "read:11:C:3", "-"});
+    ASSERT_EQ(both.error, "");
+    EXPECT_EQ(both.deviceErrors.size(), 2u);
+    EXPECT_EQ(both.programArguments, (std::vector<std::string>{"-"}));
+    EXPECT_TRUE(parseOptions({}).deviceErrors.empty());
+}
+
 TEST(HeadlessOptions, BadUsageIsNamed) {
     struct Case {
         std::vector<std::string> arguments;
@@ -38,6 +72,21 @@ TEST(HeadlessOptions, BadUsageIsNamed) {
         {{"--adapter", "hercules"}, "unknown adapter: hercules (vga, mcga, ega or cga)"},
         {{"--keys"}, "--keys needs a value"},
         {{"--keys", "Up", "--keys-file", "f"}, "--keys and --keys-file exclude each other"},
+        {{"--device-error"}, "--device-error needs a value"},
+        {{"--device-error", "read:2"}, "--device-error needs OP:CODE:DEVICE[:N], e.g. read:2:B, not read:2"},
+        {{"--device-error", "read:2:B:1:1"},
+         "--device-error needs OP:CODE:DEVICE[:N], e.g. read:2:B, not read:2:B:1:1"},
+        {{"--device-error", "write:2:B"}, "unknown file operation: write (open, read or seek)"},
+        {{"--device-error", "read:16:B"}, "device fault code must be 0 to 15, not 16"},
+        {{"--device-error", "read:-1:B"}, "device fault code must be 0 to 15, not -1"},
+        {{"--device-error", "read::B"}, "device fault code must be 0 to 15, not "},
+        {{"--device-error", "read:2x:B"}, "device fault code must be 0 to 15, not 2x"},
+        {{"--device-error", "read:2:disk"}, "device must be a drive letter A to Z or printer, not disk"},
+        {{"--device-error", "read:2:1"}, "device must be a drive letter A to Z or printer, not 1"},
+        {{"--device-error", "read:2:B:0"}, "the operation that fails must be counted from 1, not 0"},
+        {{"--device-error", "read:2:B:"}, "the operation that fails must be counted from 1, not "},
+        {{"--device-error", "read:2:B", "--device-error", "read:11:C:2"},
+         "--device-error given twice for one kind of operation"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.error);

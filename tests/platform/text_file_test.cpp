@@ -134,6 +134,24 @@ TEST_F(TextFileTest, InjectedFaultsCallTheHookAndFailTheOperation) {
     EXPECT_EQ(line(file, 10), "line\n");
 }
 
+TEST_F(TextFileTest, AnInjectedFaultCanWaitForTheNthOperationOfItsKind) {
+    writeFile("a.txt", "1\n2\n3\n4\n");
+    TextFile file = openTextFile("a.txt");
+    injectDeviceFault(FileOperation::read, {11, false, 2}, 3);
+    EXPECT_TRUE(seekTo(file, 0));  // other kinds of operation do not count
+    EXPECT_EQ(line(file, 10), "1\n");
+    EXPECT_EQ(line(file, 10), "2\n");
+    EXPECT_EQ(line(file, 10), "<none>");
+    EXPECT_EQ(lastFileError(), 2);
+    EXPECT_EQ(line(file, 10), "3\n");  // struck once, then gone
+
+    // A new injection replaces the pending one; occurrence 0 counts as the next.
+    injectDeviceFault(FileOperation::seek, {6, false, 2}, 5);
+    injectDeviceFault(FileOperation::seek, {6, false, 2}, 0);
+    EXPECT_FALSE(seekTo(file, 0));
+    EXPECT_TRUE(seekTo(file, 0));
+}
+
 TEST_F(TextFileTest, WithoutAHookAFaultReportsTwo) {
     writeFile("a.txt", "line\n");
     injectDeviceFault(FileOperation::open, {12, false, 2});

@@ -116,8 +116,8 @@ TEST(MainMenu, BarMovesWrapsAndJumps) {
     }
 }
 
-TEST(MainMenu, EntriesWithoutScreensAndEscRebuildTheMenuWithTheFirstEntrySelected) {
-    for (const char* keys : {"P", "f", "Down Enter", "Down Esc", "Down Down Enter x"}) {
+TEST(MainMenu, AfterAnEntryOrEscTheMenuIsRebuiltWithTheFirstEntrySelected) {
+    for (const char* keys : {"P Esc", "f Esc", "Down Enter Esc", "Down Esc", "Down Down Enter x"}) {
         SCOPED_TRACE(keys);
         HeadlessRun run;
         ASSERT_EQ(run.run({}, std::string(keys) + " snap Esc"), 0);
@@ -143,9 +143,9 @@ TEST(MainMenu, InfoBoxShowsUntilAKeyAndTheMenuComesBackOnTheFirstEntry) {
 
 TEST(MainMenu, KeysTypedAheadAreFlushedByTheMenu) {
     HeadlessRun run;
-    ASSERT_EQ(run.run({}, "[ Down Down Down ] snap [ P Down ] snap Esc"), 0);
+    ASSERT_EQ(run.run({}, "[ Down Down Down ] snap [ Esc Down ] snap Esc"), 0);
     EXPECT_EQ(selectedItem(run, 1), 2);  // the keys after the first were lost
-    EXPECT_EQ(selectedItem(run, 2), 1);  // the Down typed with P was lost
+    EXPECT_EQ(selectedItem(run, 2), 1);  // the Down typed with Esc was lost
 }
 
 TEST(MainMenu, QuitEndsWithStatusZero) {

@@ -1,0 +1,120 @@
+#include "graphics/graphics_system.h"
+
+#include "graphics/graphics_state.h"
+#include "platform/graphics_screen.h"
+#include "platform/graphics_trace.h"
+#include "platform/machine.h"
+
+namespace graphics {
+
+namespace detail {
+
+GraphicsState state;
+
+bool requireStarted() {
+    if (state.started) return true;
+    state.lastError = GraphicsError::notInitialised;
+    return false;
+}
+
+void recordError(GraphicsError error) { state.lastError = error; }
+
+std::uint8_t shownColour(int colour) {
+    const int number = colour & 0x0F;
+    return static_cast<std::uint8_t>(number == 0 ? state.backgroundColour : number);
+}
+
+void paint(int x, int y, std::uint8_t shown) {
+    const Viewport& view = state.viewport;
+    if (view.clipping == Clipping::on && (x < 0 || y < 0 || x > view.right - view.left || y > view.bottom - view.top))
+        return;
+    platform::putPixel(view.left + x, view.top + y, shown);  // the platform drops what is off the screen
+}
+
+int screenX(int x) { return state.viewport.left + x; }
+int screenY(int y) { return state.viewport.top + y; }
+
+}  // namespace detail
+
+namespace {
+
+using detail::state;
+
+Driver detectedDriver() {
+    if (!platform::machineConfig().hasDisplay) return Driver::none;
+    switch (platform::machineConfig().adapter) {
+        case platform::Adapter::vga: return Driver::vga;
+        case platform::Adapter::mcga: return Driver::mcga;
+        case platform::Adapter::ega: return Driver::ega;
+        case platform::Adapter::cga: return Driver::cga;
+    }
+    return Driver::none;
+}
+
+StartResult failedStart(Driver driver, GraphicsError error) {
+    state.lastError = error;
+    return {driver, error};
+}
+
+}  // namespace
+
+StartResult startGraphics(DriverRequest request) {
+    // Without the built-in driver the library would look for a driver file,
+    // and there is none.
+    if (!state.driverRegistered) return failedStart(Driver::none, GraphicsError::driverMissing);
+    const Driver found = detectedDriver();
+    if (found == Driver::none) return failedStart(Driver::none, GraphicsError::notDetected);
+    if (found != Driver::vga) {
+        // Detection names the adapter it found, but only VGA's 640x480 mode
+        // is held here; a request for VGA itself finds no VGA at all.
+        if (request == DriverRequest::detect) return failedStart(found, GraphicsError::invalidMode);
+        return failedStart(Driver::none, GraphicsError::notDetected);
+    }
+    const bool registered = state.driverRegistered;
+    state = detail::GraphicsState{};
+    state.driverRegistered = registered;
+    state.started = true;
+    platform::enterGraphics();
+    platform::traceInit();
+    return {Driver::vga, GraphicsError::none};
+}
+
+void closeGraphics() {
+    if (!state.started) return;
+    state.started = false;
+    platform::leaveGraphics();
+}
+
+bool graphicsStarted() { return state.started; }
+
+GraphicsError graphicsError() {
+    const GraphicsError error = state.lastError;
+    state.lastError = GraphicsError::none;
+    return error;
+}
+
+const char* errorMessage(GraphicsError error) {
+    switch (error) {
+        case GraphicsError::none: return "No error";
+        case GraphicsError::notInitialised: return "Graphics not started";
+        case GraphicsError::notDetected: return "No graphics adapter found";
+        case GraphicsError::driverMissing: return "Graphics driver not available";
+        case GraphicsError::invalidMode: return "Graphics mode not supported by the adapter";
+        case GraphicsError::invalidParameter: return "Invalid graphics parameter";
+        case GraphicsError::invalidFontSize: return "Invalid text magnification";
+    }
+    return "Unknown graphics error";
+}
+
+int highestColour() { return 15; }
+int maxX() { return platform::graphicsWidth - 1; }
+int maxY() { return platform::graphicsHeight - 1; }
+
+void clearScreen() {
+    if (!detail::requireStarted()) return;
+    platform::fillScreen(static_cast<std::uint8_t>(state.backgroundColour));
+}
+
+void resetGraphics() { state = detail::GraphicsState{}; }
+
+}  // namespace graphics

@@ -1,0 +1,37 @@
+#pragma once
+// The state of the substance list while it is shown, shared by the list, the
+// search and the formula screen: the open index file, the record under the
+// cursor bar, the list row that holds the bar, and the text of the record
+// read last.
+
+#include <array>
+#include <cstdint>
+
+#include "platform/text_file.h"
+
+namespace organic {
+
+constexpr std::uint32_t substanceCount = 179;  // records 0 to 178, fixed in the program
+constexpr std::uint32_t lastRecord = substanceCount - 1;
+constexpr int listRows = 16;
+constexpr long recordBytes = 52;  // 50 name characters and CR LF
+
+struct ListState {
+    platform::TextFile file;
+    std::uint32_t cursorRecord = 0;
+    std::int16_t cursorRow = 1;  // 1 to 16
+    std::array<char, 52> recordText{};
+};
+
+ListState& listState();
+
+// The record shown on list row 1: cursorRecord - cursorRow + 1.
+std::uint32_t topRecord();
+
+// Reads record n into the record text: a seek to byte 52 n and one line of at
+// most 51 characters. A record past the end of the file reads as empty.
+void readRecord(std::uint32_t record);
+// Reads the next record in file order, without a seek.
+void readNextRecord();
+
+}  // namespace organic

@@ -1,0 +1,200 @@
+#include "organic/substance_list.h"
+
+#include "app/message_boxes.h"
+#include "organic/formula_screen.h"
+#include "organic/list_state.h"
+#include "organic/substance_search.h"
+#include "platform/text_console.h"
+#include "screen/display_flags.h"
+#include "screen/key_reading.h"
+#include "screen/text_output.h"
+#include "screen/text_window.h"
+
+namespace organic {
+
+namespace {
+
+constexpr std::uint8_t nameAttribute = 0x1F;
+constexpr int nameColumn = 4;    // window column of a name
+constexpr int nameWidth = 50;
+constexpr int barColumn = 2;     // the bar covers window columns 2 to 55
+constexpr int barWidth = 54;
+constexpr int insideRight = 57;  // the inside spans window columns 0 to 57
+
+constexpr const char* listTitle = "                     Choose a substance                     ";
+constexpr const char* plainStatus = "Arrows, PgUp, PdDn - Browse         ENTER - Display formula          F7 - Search";
+constexpr const char* glyphStatus = " \xC9\xFA,\xCA\xFB, PgUp, PgDn - Browse                ENTER - Display    F7 - Search"
+                                    "       ";
+static_assert(std::char_traits<char>::length(plainStatus) == 80);
+static_assert(std::char_traits<char>::length(glyphStatus) == 80);
+
+std::uint8_t barAttribute() { return screen::colourDisplay() ? 0x0F : 0x70; }
+
+void showRecord(std::uint32_t record, int row) {
+    readRecord(record);
+    showListRow(row);
+}
+
+// Moves the contents of list rows (characters and attributes, the full inside
+// width) one row up or down.
+void scrollRows(int firstRow, int lastRow, int direction) {
+    const screen::Region inside = screen::outputRegion();
+    const int width = insideRight + 1;
+    auto copyRow = [&](int from, int to) {
+        for (int column = 0; column < width; ++column) {
+            const platform::Cell cell = platform::readCell({inside.left - 1 + column, inside.top - 1 + from});
+            platform::writeCell({inside.left - 1 + column, inside.top - 1 + to}, cell);
+        }
+    };
+    if (direction > 0) {
+        for (int row = lastRow; row >= firstRow; --row) copyRow(row, row + 1);
+    } else {
+        for (int row = firstRow; row <= lastRow; ++row) copyRow(row, row - 1);
+    }
+}
+
+void keyUp(ListState& list) {
+    if (list.cursorRecord == 0) return;
+    removeBar();
+    if (list.cursorRow == 1) {
+        scrollRows(1, listRows - 1, +1);
+        list.cursorRecord -= 1;
+        showRecord(list.cursorRecord, 1);
+    } else {
+        list.cursorRow -= 1;
+        list.cursorRecord -= 1;
+    }
+    putBar();
+}
+
+void keyDown(ListState& list) {
+    if (list.cursorRecord == lastRecord) return;
+    removeBar();
+    if (list.cursorRow == listRows) {
+        scrollRows(2, listRows, -1);
+        list.cursorRecord += 1;
+        showRecord(list.cursorRecord, listRows);
+    } else {
+        list.cursorRow += 1;
+        list.cursorRecord += 1;
+    }
+    putBar();
+}
+
+// PgUp in two strokes: to the top row first, then a window further up.
+void keyPageUp(ListState& list) {
+    if (list.cursorRecord == 0) return;
+    removeBar();
+    if (list.cursorRow == 1 && list.cursorRecord >= 18) {
+        paintList(list.cursorRecord - 15);
+        list.cursorRow = listRows;
+    } else if (list.cursorRow == 1) {
+        paintList(0);
+        list.cursorRecord = 0;
+        list.cursorRow = 1;
+    } else {
+        list.cursorRecord -= static_cast<std::uint32_t>(list.cursorRow - 1);
+        list.cursorRow = 1;
+    }
+    putBar();
+}
+
+// PgDn in two strokes: to the bottom row first, then a window further down.
+void keyPageDown(ListState& list) {
+    if (list.cursorRecord == lastRecord) return;
+    removeBar();
+    if (lastRecord - list.cursorRecord < 15) {
+        paintList(lastRecord - listRows + 1);
+        list.cursorRecord = lastRecord;
+        list.cursorRow = listRows;
+    } else if (list.cursorRow == listRows) {
+        paintList(list.cursorRecord);
+        list.cursorRow = 1;
+    } else {
+        list.cursorRecord += static_cast<std::uint32_t>(listRows - list.cursorRow);
+        list.cursorRow = listRows;
+    }
+    putBar();
+}
+
+}  // namespace
+
+void blankListRow(int row) {
+    for (int column = nameColumn; column <= nameColumn + nameWidth; ++column) {
+        screen::putCell(column, row, nameAttribute, ' ');
+    }
+}
+
+void showListRow(int row) {
+    blankListRow(row);
+    screen::writeAt(nameColumn, row, nameAttribute, listState().recordText.data());
+}
+
+void openListWindow() {
+    const bool colour = screen::colourDisplay();
+    screen::openWindow(5, 4, 64, 22, 0x10, screen::windowFrameStyle(), colour ? 0x1F : 0x10, true,
+                       colour ? 0x08 : 0x00);
+    screen::writeTitle(1, 0, 0x2F, listTitle);
+}
+
+void setListStatusLine() { screen::setStatusLine(screen::glyphMode() ? glyphStatus : plainStatus); }
+
+void putBar() { screen::paintRowAttribute(barColumn, listState().cursorRow, barWidth, barAttribute()); }
+
+void removeBar() { screen::paintRowAttribute(barColumn, listState().cursorRow, barWidth, nameAttribute); }
+
+void paintList(std::uint32_t top) {
+    for (int row = 1; row <= listRows; ++row) {
+        const std::uint32_t record = top + static_cast<std::uint32_t>(row - 1);
+        if (record <= lastRecord) {
+            showRecord(record, row);
+        } else {
+            blankListRow(row);
+        }
+    }
+}
+
+int browseSubstances() {
+    ListState& list = listState();
+    list.file = platform::openTextFile("vzorceus.ndx");
+    if (!list.file.isOpen()) {
+        app::showMissingFileWarning(app::DataFile::substanceIndex);
+        return 1;
+    }
+    screen::hideCursor();
+    setListStatusLine();
+    openListWindow();
+    for (int row = 1; row <= listRows; ++row) {
+        readNextRecord();
+        showListRow(row);
+    }
+    list.cursorRecord = 0;
+    list.cursorRow = 1;
+    putBar();
+
+    for (;;) {
+        setListStatusLine();
+        const screen::KeyCommand key = screen::readCommand();
+        if (key == screen::command::up) {
+            keyUp(list);
+        } else if (key == screen::command::down) {
+            keyDown(list);
+        } else if (key == screen::command::pageUp) {
+            keyPageUp(list);
+        } else if (key == screen::command::pageDown) {
+            keyPageDown(list);
+        } else if (key == screen::command::enter) {
+            showFormula();
+        } else if (key == screen::command::f7) {
+            searchSubstance();
+        } else if (key == screen::command::escape) {
+            break;
+        }
+    }
+    platform::closeFile(list.file);
+    screen::closeWindow();
+    screen::closeWindow();
+    return 1;
+}
+
+}  // namespace organic

@@ -1,0 +1,30 @@
+#pragma once
+// The list of organic substances: the names of the index file in a 16-row
+// window with a cursor bar, scrolled, paged and searched with the keyboard.
+
+#include <cstdint>
+
+namespace organic {
+
+// The main-menu action "Formulae of organic substances": runs the list until
+// Esc. Returns 1.
+int browseSubstances();
+
+// Shows records t .. t + 15 on list rows 1 to 16; rows past the last record
+// are blank.
+void paintList(std::uint32_t top);
+
+// Writes the record text on a list row. The name's place is blanked first, so
+// that a short or missing record never leaves another name's letters behind.
+void showListRow(int row);
+// Spaces over the name's place on a list row.
+void blankListRow(int row);
+
+// The list window with its title, and the status line, as the list shows them.
+void openListWindow();
+void setListStatusLine();
+// Puts the bar on cursorRow, or takes it away.
+void putBar();
+void removeBar();
+
+}  // namespace organic

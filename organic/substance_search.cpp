@@ -1,0 +1,88 @@
+#include "organic/substance_search.h"
+
+#include <array>
+#include <cstring>
+
+#include "app/message_boxes.h"
+#include "organic/list_state.h"
+#include "organic/name_folding.h"
+#include "organic/substance_list.h"
+#include "screen/display_flags.h"
+#include "screen/input_form.h"
+#include "screen/text_window.h"
+
+namespace organic {
+
+namespace {
+
+constexpr const char* fieldTemplate = "__________________________________________________";  // 50 positions
+static_assert(std::char_traits<char>::length(fieldTemplate) == 50);
+
+// The search field in its dialog; the command that ended the form.
+screen::KeyCommand askForName(std::span<char> searchBuffer) {
+    const bool colour = screen::colourDisplay();
+    screen::openWindow(10, 10, 71, 14, 0x10, screen::windowFrameStyle(), colour ? 0x1F : 0x10, true,
+                       colour ? 0x08 : 0x00);
+    screen::showCursor();
+    screen::beginForm(0x0F, 0x0F);
+    screen::addField(5, 1, fieldTemplate, searchBuffer);
+    const screen::KeyCommand ending = screen::runForm();
+    screen::hideCursor();
+    screen::closeWindow();
+    return ending;
+}
+
+// Shows the record found on row 1 and the records after it, read on in file
+// order, below; rows past the last record are blank.
+void showHit(const std::array<char, 52>& rawCopy) {
+    ListState& list = listState();
+    removeBar();
+    list.recordText = rawCopy;
+    showListRow(1);
+    for (int row = 2; row <= listRows; ++row) {
+        readNextRecord();
+        if (list.cursorRecord + static_cast<std::uint32_t>(row) - 1 <= lastRecord) {
+            showListRow(row);
+        } else {
+            blankListRow(row);
+        }
+    }
+    list.recordText = rawCopy;
+    list.cursorRow = 1;
+    putBar();
+}
+
+}  // namespace
+
+void searchSubstance() {
+    std::array<char, 51> searchBuffer{};
+    if (askForName(searchBuffer) == screen::command::escape) return;
+    foldAccents(searchBuffer);
+    lowerCase(searchBuffer);
+    trimSpaces(searchBuffer);
+    const std::size_t keyLength = std::strlen(searchBuffer.data());
+
+    ListState& list = listState();
+    const std::uint32_t savedRecord = list.cursorRecord;
+    list.cursorRecord = 0;
+    platform::seekTo(list.file, 0);
+    app::showSearchingBox(1);
+    // The scan stops after the last record the list can show.
+    for (; list.cursorRecord <= lastRecord; ++list.cursorRecord) {
+        readNextRecord();
+        const std::array<char, 52> rawCopy = list.recordText;
+        foldAccents(list.recordText);
+        lowerCase(list.recordText);
+        if (std::strncmp(list.recordText.data(), searchBuffer.data(), keyLength) == 0) {
+            app::showSearchingBox(0);
+            showHit(rawCopy);
+            return;
+        }
+        if (platform::atEnd(list.file)) break;
+    }
+    app::showSearchingBox(0);
+    app::showSubstanceNotFound();
+    list.cursorRecord = savedRecord;
+}
+
+}  // namespace organic

@@ -1,0 +1,83 @@
+#include "ptable/element_box.h"
+
+#include "app/message_boxes.h"
+#include "graphics/graphics_system.h"
+#include "ptable/table_screen.h"
+#include "screen/display_flags.h"
+#include "screen/glyph_set.h"
+#include "screen/key_reading.h"
+#include "screen/keyboard_layer.h"
+#include "screen/text_output.h"
+#include "screen/text_window.h"
+
+namespace ptable {
+
+namespace {
+
+struct ElementBoxState {
+    ElementRecord record;
+};
+
+ElementBoxState state;
+
+constexpr const char* boxTitle = " Brief description of the selected element  ";
+static_assert(std::char_traits<char>::length(boxTitle) == 44);  // the box's whole width, corners included
+
+// Text mode's glyphs and keyboard layer off again before graphics starts.
+void leaveTextScreens() {
+    if (screen::glyphMode()) screen::restoreGlyphSet();
+    screen::stopKeyTranslation();
+}
+
+void showRecord(const ElementRecord& record) {
+    screen::openWindow(1, 1, 80, 25, 0x00, 0, 0x00, false, 0x00);
+    screen::fillWindow(0xB0, 0x07);
+    screen::openWindow(19, 3, 62, 20, 0x01, screen::windowFrameStyle(), 0x1F, true, 0x08);
+    screen::fillWindow(' ', 0x1F);
+    screen::writeTitle(1, 0, 0x70, boxTitle);
+    screen::printAt(3, 1, 0x1E, "%20s    %2s ", record.name.data(), record.symbol.data());
+    screen::printAt(3, 3, 0x1F, "Atomic number:    %3s", record.atomicNumber.data());
+    screen::printAt(3, 5, 0x1F, "Relative atomic mass:  %8s", record.atomicMass.data());
+    screen::printAt(3, 7, 0x1F, "Melting point: %7s oC", record.meltingPoint.data());
+    screen::printAt(3, 9, 0x1F, "Boiling point: %7s oC", record.boilingPoint.data());
+    screen::printAt(3, 11, 0x1F, "Electronegativity:  %4s", record.electronegativity.data());
+    screen::printAt(3, 13, 0x1F, "Density:  %6s kg. m-3", record.density.data());
+    screen::printAt(3, 15, 0x1F, "Oxidation states:  %15s", record.oxidationStates.data());
+    screen::hideCursor();
+    app::showPressAnyKey();
+    screen::waitKey();
+    screen::closeWindow();
+    screen::closeWindow();
+}
+
+}  // namespace
+
+int showElementBox(int atomicNumber) {
+    platform::TextFile file = platform::openTextFile(elementDataFileName);
+    if (!file.isOpen()) {
+        graphics::closeGraphics();
+        if (screen::glyphMode()) screen::setGlyphMode(screen::installGlyphSet());
+        screen::startKeyTranslation();
+        screen::hideCursor();
+        app::showMissingFileWarning(app::DataFile::elementData);
+        leaveTextScreens();
+        buildTableScreen(fileMissingTexts, atomicNumber);
+        return 1;
+    }
+    graphics::closeGraphics();
+    screen::hideCursor();
+    if (screen::glyphMode()) screen::setGlyphMode(screen::installGlyphSet());
+    screen::startKeyTranslation();
+    const bool found = lookUpElement(file, atomicNumber, state.record);
+    if (found) showRecord(state.record);
+    leaveTextScreens();
+    platform::closeFile(file);
+    buildTableScreen(found ? afterElementTexts : elementNotInFileTexts, atomicNumber);
+    return 1;
+}
+
+const ElementRecord& elementRecord() { return state.record; }
+
+void resetElementRecord() { state = ElementBoxState{}; }
+
+}  // namespace ptable

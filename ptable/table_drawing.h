@@ -1,0 +1,30 @@
+#pragma once
+// The cells of the periodic table in the table area: their size from the
+// viewport, one cell in its normal or highlighted colour, and the whole table
+// with its connector lines and group labels.
+
+namespace ptable {
+
+// The cell size from the active viewport (the table area): 31 x 41.
+int cellWidth();
+int cellHeight();
+
+enum class CellLook { normal, highlighted };
+
+// The filled cell in its block colour (light grey when highlighted), then its
+// symbol and number texts in the current drawing colour, which the caller has
+// set (black everywhere in the program). Nothing for a number outside 1..112.
+void drawCell(int atomicNumber, CellLook look);
+void highlightCell(int atomicNumber);
+
+// All 112 cells in their normal colours (the periods column by column, then
+// the lanthanides and the actinides), then the connectors and the group
+// labels. Leaves the drawing colour white.
+void drawTable();
+// The six white lines from lanthanum and actinium to their rows; the drawing
+// colour is black afterwards.
+void drawConnectors();
+// The 18 group labels in white over the columns.
+void drawGroupLabels();
+
+}  // namespace ptable

@@ -1,0 +1,37 @@
+#pragma once
+// The periodic table's graphics screen around the cells: the switch into
+// graphics with its fatal failures, the text style, the title line, the white
+// border around the table area and the boxed help line at the bottom.
+
+namespace ptable {
+
+// What initTableGraphics and drawTitleBar record about the screen.
+struct ScreenFacts {
+    int screenMaxX = 639;
+    int screenMaxY = 479;
+    int colourCount = 16;     // the frame colour is colourCount - 1
+    int frameTextHeight = 8;  // the height of "H" in the frame's text style
+};
+const ScreenFacts& screenFacts();
+
+// Starts 640x480 16-colour graphics. Returns only on success: without VGA it
+// writes "VGA monitor required!" and ends the program, and on a graphics
+// error it writes " Graphics System Error: <message>" and ends it, both with
+// exit status 1.
+void initTableGraphics();
+// The 8x8 font, horizontal, magnification 1; a graphics error ends the
+// program as above.
+void setFrameTextStyle();
+
+// Clears the screen, writes the title centred at the top, draws the border
+// and makes the table area the viewport.
+void drawTitleBar(const char* title);
+// A white rectangle along the edges of the viewport.
+void drawFrameBorder();
+// The boxed help line at the bottom with the text centred in it; the table
+// area becomes the viewport.
+void drawHelpBar(const char* help);
+// The viewport that the cells are drawn in: (1, 13)-(638, 466).
+void selectTableArea();
+
+}  // namespace ptable

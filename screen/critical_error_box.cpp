@@ -1,0 +1,190 @@
+#include "screen/critical_error_box.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include "platform/sound.h"
+#include "platform/text_file.h"
+#include "screen/display_flags.h"
+#include "screen/kamenicky.h"
+#include "screen/menu.h"
+#include "screen/text_output.h"
+#include "screen/text_window.h"
+
+namespace screen {
+
+namespace {
+
+struct CriticalErrors {
+    // The error value the failed operation reports; the buttons set it and it
+    // is kept from one error to the next.
+    std::uint8_t resultValue = 2;
+};
+
+CriticalErrors criticalErrors;
+
+constexpr std::size_t faultTextRoom = 32;
+using FaultText = std::array<char, faultTextRoom>;
+
+// A text written in UTF-8, as the Kamenický bytes the box shows.
+template <std::size_t N>
+consteval FaultText kamenicky(const char (&utf8)[N]) {
+    static_assert(N <= faultTextRoom, "a fault text is wider than the box");
+    const std::array<char, N> bytes = toKamenicky(utf8);
+    FaultText text{};
+    for (std::size_t i = 0; i < N; ++i) text[i] = bytes[i];
+    return text;
+}
+
+// The fault line by DOS critical-error code, for the standard PC glyph set
+// and for the program's own. The leading spaces centre the texts roughly in
+// the box. The plain texts of codes 8 and 9 keep "í" (0xA1), which the
+// standard glyph set shows as the same letter.
+struct FaultTexts {
+    FaultText plain;
+    FaultText glyph;
+};
+// clang-format off
+constexpr std::array<FaultTexts, 16> faultTexts{{
+    {kamenicky("Disk chranen proti zapisu"),    kamenicky("Disk chráněn proti zápisu")},    //  0 write-protected disk
+    {kamenicky("unknown unit"),                 kamenicky("         Chyba !")},             //  1 invalid unit
+    {kamenicky("   Disk neni pripraven"),       kamenicky("   Disk není připraven")},       //  2 drive not ready
+    {kamenicky("     Neznamy prikaz"),          kamenicky("     Neznamý příkaz")},          //  3 command not recognised
+    {kamenicky("     Chyba dat (CRC)"),         kamenicky("     Chyba dat (CRC)")},         //  4 data error
+    {kamenicky("    Spatny pozadavek"),         kamenicky("    Špatný požadavek")},         //  5 bad request
+    {kamenicky("    Chyba (seek error)"),       kamenicky("    Chyba (seek error)")},       //  6 seek error
+    {kamenicky("    Neznamy typ media"),        kamenicky("    Neznamý typ média")},        //  7 media type not recognised
+    {kamenicky("      Chybí sektor"),           kamenicky("      Chybí sektor")},           //  8 sector not found
+    {kamenicky("       Chybí papír"),           kamenicky("       Chybí papír")},           //  9 printer out of paper
+    {kamenicky("      Chybny zapis"),           kamenicky("      Chybný zápis")},           // 10 write fault
+    {kamenicky("      Chybne cteni"),           kamenicky("      Chybné čtení")},           // 11 read fault
+    {kamenicky("     Fatalni chyba"),           kamenicky("     Fatalní chyba")},           // 12 general failure
+    {kamenicky("reserved"),                     kamenicky("reserved")},                     // 13
+    {kamenicky("reserved"),                     kamenicky("reserved")},                     // 14
+    {kamenicky("  Chybna diskova vymena"),      kamenicky("  Chybná disková výměna")},      // 15 invalid disk change
+}};
+// clang-format on
+
+constexpr auto printerFaultGlyph = toKamenicky("Chyba na tiskárně");
+constexpr const char* printerFaultPlain = "Chyba na tiskarne.";
+// The drive letter replaces the second space, directly before the colon.
+constexpr const char* diskFault = "Chyba na disku  :";
+constexpr int driveLetterColumn = 27;
+
+constexpr const char* glyphTitle = "                 Chyba !                 ";
+constexpr const char* plainTitle = "  Chyba !  ";
+static_assert(std::char_traits<char>::length(glyphTitle) == 41);
+static_assert(std::char_traits<char>::length(plainTitle) == 11);
+
+// The close box, left and right half, over the top-left corner.
+constexpr const char* closeBox = "\xD2\xF8";
+
+// Three push-button outlines from window column 5: two of 10 cells and one of
+// 11, a blank between them; rows 4 (tops), 5 (sides) and 6 (bottoms).
+constexpr const char* buttonTops =
+    "\xCC\xD0\xD0\xD0\xD0\xD0\xD0\xD0\xD0\xBA \xCC\xD0\xD0\xD0\xD0\xD0\xD0\xD0\xD0\xBA "
+    "\xCC\xD0\xD0\xD0\xD0\xD0\xD0\xD0\xD0\xD0\xBA";
+constexpr const char* buttonSides = "\xBD        \xBB \xBD        \xBB \xBD         \xBB";
+constexpr const char* buttonBottoms =
+    "\xCD\xCF\xCF\xCF\xCF\xCF\xCF\xCF\xCF\xBC \xCD\xCF\xCF\xCF\xCF\xCF\xCF\xCF\xCF\xBC "
+    "\xCD\xCF\xCF\xCF\xCF\xCF\xCF\xCF\xCF\xCF\xBC";
+static_assert(std::char_traits<char>::length(buttonTops) == 33);
+static_assert(std::char_traits<char>::length(buttonSides) == 33);
+static_assert(std::char_traits<char>::length(buttonBottoms) == 33);
+
+constexpr auto cancelGlyph = toKamenicky("Zrušit");
+constexpr const char* cancelPlain = "Zrusit";
+
+constexpr std::uint8_t boxAttribute = 0x4E;  // yellow on red
+
+// The alarm: 900 Hz, 1500 Hz, 900 Hz, 150 ms each.
+void soundAlarm() {
+    for (const int frequencyHz : {900, 1500, 900}) {
+        platform::tone(frequencyHz);
+        platform::pauseMs(150);
+    }
+    platform::silence();
+}
+
+// The title bar, the close box and the button outlines of the dialog look.
+void drawGlyphDialog() {
+    const bool colour = colourDisplay();
+    writeTitle(1, 2, colour ? 0x70 : 0x0F, glyphTitle);
+    writeScreen(19, 7, colour ? 0x0F : 0x10, closeBox);
+    const std::uint8_t outline = colour ? 0x4E : 0x10;
+    writeAt(5, 4, outline, buttonTops);
+    writeAt(5, 5, outline, buttonSides);
+    writeAt(5, 6, outline, buttonBottoms);
+}
+
+void writeDeviceLines(std::uint8_t code, bool notDisk, std::uint8_t drive) {
+    if (notDisk) {
+        writeAt(12, 2, boxAttribute, glyphMode() ? printerFaultGlyph.data() : printerFaultPlain);
+        return;
+    }
+    writeAt(12, 1, boxAttribute, diskFault);
+    printAt(driveLetterColumn, 1, boxAttribute, "%c", 'A' + drive);
+    if (code < faultTexts.size()) {
+        const FaultTexts& texts = faultTexts[code];
+        printAt(8, 3, boxAttribute, "%s", (glyphMode() ? texts.glyph : texts.plain).data());
+    }
+}
+
+// The action of every button: the chosen button's id decides the result.
+int takeChoice() {
+    switch (lastChosenItem().id) {
+        case 1:  // Opakovat
+            criticalErrors.resultValue = 1;
+            break;
+        case 2:  // Zrušit
+            criticalErrors.resultValue = 2;
+            break;
+        case 3:  // Ignorovat
+            criticalErrors.resultValue = 0;
+            break;
+        default:
+            break;
+    }
+    return 1;
+}
+
+void runButtons() {
+    createMenu(0, 0, 0, 0, 0x40, 0, 0, MenuType::horizontal, false, 0);
+    addMenuItem(6, 5, "Opakovat", 'O', 1, false, takeChoice);
+    addMenuItem(18, 5, glyphMode() ? cancelGlyph.data() : cancelPlain, 'Z', 2, false, takeChoice);
+    addMenuItem(28, 5, "Ignorovat", 'I', 3, false, takeChoice);
+    setMenuColours(0, boxAttribute, 0x4F, 0x00, 0x0F, 1);
+    runMenu();
+}
+
+std::uint8_t answerDeviceFault(const platform::DeviceFault& fault) {
+    return criticalErrorBox(fault.code, fault.notDisk, fault.drive);
+}
+
+}  // namespace
+
+void installCriticalErrorHandler() {
+    platform::setDeviceErrorHook(answerDeviceFault);
+}
+
+std::uint8_t criticalErrorBox(std::uint8_t code, bool notDisk, std::uint8_t drive) {
+    hideCursor();
+    soundAlarm();
+    openWindow(19, 7, 61, 15, 0x40, windowFrameStyle(), boxAttribute, true, 0x08);
+    if (glyphMode()) {
+        drawGlyphDialog();
+    } else {
+        writeTitle(1, 17, boxAttribute, plainTitle);
+    }
+    writeDeviceLines(code, notDisk, drive);
+    runButtons();
+    closeWindow();
+    return criticalErrors.resultValue;
+}
+
+void resetCriticalErrorBox() {
+    criticalErrors = CriticalErrors{};
+}
+
+}  // namespace screen
