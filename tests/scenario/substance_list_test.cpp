@@ -179,4 +179,119 @@ TEST_F(SubstanceList, AFormulaAndBackLeavesTheListAsItWas) {
     EXPECT_TRUE(titled);
 }
 
+int recordNamed(const std::string& name) {
+    for (int n = 0; n < 179; ++n) {
+        if (recordName(n).rfind(name + " ", 0) == 0) return n;
+    }
+    return -1;
+}
+
+TEST_F(SubstanceList, SearchPutsTheFirstRecordBeginningWithTheKeyOnTheTopRow) {
+    struct Case {
+        const char* name;
+        const char* keys;  // typed into the search field
+        int top;
+    };
+    const Case cases[] = {
+        {"start of a name", "\"caf\"", recordNamed("caffeine")},
+        {"capitals and an accent typed on the number row", "\"BENZ\" 0 \"NE\"", recordNamed("benzene")},
+        {"a comma for a full stop, digits with left Shift", "LShift+1 , LShift+2 \"-di\"", recordNamed("1.2-diazine")},
+        {"spaces around the key", "\"   toluene  \"", recordNamed("toluene")},
+        {"spaces only", "\"   \"", 0},
+        {"nothing typed", "", 0},
+        {"the first in file order wins", "\"e\"", recordNamed("estradiol")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessRun one;
+        std::filesystem::copy_file(dataDirectory / "vzorceus.ndx", one.workDirectory() / "vzorceus.ndx");
+        ASSERT_EQ(one.run({}, std::string("f Down Down F7 ") + c.keys + " Enter snap Esc Esc"), 0);
+        EXPECT_EQ(viewOf(one, 1), (ListView{c.top, 1}));
+        expectRowsFrom(one, 1, c.top);
+    }
+}
+
+TEST_F(SubstanceList, SearchDialogShowsTheFieldWithTheCursor) {
+    ASSERT_EQ(run.run({}, "f F7 \"caf\" snap Esc Esc Esc"), 0);
+    EXPECT_EQ(run.cell(1, 10, 10).character, 0xD1);  // the dialog's frame
+    EXPECT_EQ(run.cell(1, 71, 14).character, 0xE3);
+    EXPECT_EQ(run.charactersAt(1, 16, 12, 5), "caf  ");
+    EXPECT_EQ(run.cell(1, 16, 12).attribute, 0x0F);
+    EXPECT_EQ(run.cell(1, 65, 12).attribute, 0x0F);
+    EXPECT_EQ(run.cell(1, 15, 12).attribute, 0x10);
+}
+
+TEST_F(SubstanceList, AHitNearTheEndLeavesTheRowsBelowTheLastRecordBlank) {
+    const std::string name = recordName(170).substr(0, recordName(170).find_last_not_of(' ') + 1);
+    ASSERT_EQ(run.run({}, "f F7 \"" + name + "\" Enter snap Down Down Down Down Down Down Down Down Down snap PgDn snap Esc Esc"), 0);
+    EXPECT_EQ(viewOf(run, 1), (ListView{170, 1}));
+    expectRowsFrom(run, 1, 170);  // rows 10 to 16 blank
+    EXPECT_EQ(viewOf(run, 2), (ListView{170, 9}));  // Down stops at record 178 on row 9
+    EXPECT_EQ(viewOf(run, 3), (ListView{170, 9}));  // PgDn on 178 changes nothing
+}
+
+TEST_F(SubstanceList, AMissWarnsAndLeavesTheListAsItWas) {
+    ASSERT_EQ(run.run({}, "f PgDn PgDn Down Down snap F7 \"xylophone\" Enter snap x snap F7 Esc snap Esc Esc"), 0);
+    EXPECT_EQ(run.charactersAt(2, 24, 12, 29), "       Substance not found   ");
+    EXPECT_EQ(run.charactersAt(2, 22, 10, 37), "              Warning !              ");
+    EXPECT_EQ(viewOf(run, 3), viewOf(run, 1));
+    expectRowsFrom(run, 3, viewOf(run, 1).top);
+    EXPECT_EQ(run.charactersAt(3, 1, 25, 6), std::string(" \xC9\xFA,\xCA\xFB"));  // the list's status line again
+    EXPECT_EQ(viewOf(run, 4), viewOf(run, 1));  // Esc in the field: nothing changes
+}
+
+TEST_F(SubstanceList, AfterAHitEnterShowsTheFormulaOfTheRecordFound) {
+    ASSERT_EQ(run.run({}, "f F7 \"caf\" Enter Enter snap x Esc Esc"), 0);
+    bool caffeine = false;
+    for (const std::string& line : run.traceLines())
+        caffeine = caffeine || line == "text 20 460 2 l 15 \"CAFFEINE, or 1,3,7-TRIMETHYLXANTHINE\"";
+    EXPECT_TRUE(caffeine);
+}
+
+void writeIndex(const HeadlessRun& run, const std::string& bytes) {
+    std::FILE* file = std::fopen((run.workDirectory() / "vzorceus.ndx").c_str(), "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+}
+
+TEST_F(SubstanceList, AShortFileShowsBlankRowsPastItsEnd) {
+    writeIndex(run, scenario::readFile(dataDirectory / "vzorceus.ndx").substr(0, 10 * 52));
+    ASSERT_EQ(run.run({}, "f snap PgDn PgDn snap End Esc Esc"), 0);
+    for (int row = 1; row <= 16; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(run.charactersAt(1, 10, 5 + row, 50), row <= 10 ? recordName(row - 1) : std::string(50, ' '));
+        EXPECT_EQ(run.charactersAt(2, 10, 5 + row, 50), std::string(50, ' '));  // records 15 to 30
+    }
+    EXPECT_EQ(viewOf(run, 1).barRow, 1);
+    EXPECT_EQ(viewOf(run, 2).barRow, 1);
+}
+
+TEST_F(SubstanceList, BrokenRecordsNeverBreakTheList) {
+    // Records of the wrong length, control bytes, NULs and a line of 300 bytes.
+    std::string bytes = "short\r\nno carriage return\n";
+    bytes += std::string("tab\there\x07" "bell\x08" "back\rreturn\x00" "nul after", 35) + "\r\n";
+    bytes += std::string(300, 'x') + "\n";
+    for (int i = 0; i < 256; ++i) bytes += static_cast<char>(i);
+    writeIndex(run, bytes);
+    std::string keys = "f";
+    for (int i = 0; i < 20; ++i) keys += " Down";
+    keys += " PgDn PgDn PgDn PgUp PgUp Up Up Enter x F7 \"x\" Enter snap Esc Esc";
+    EXPECT_EQ(run.run({}, keys), 0);
+    EXPECT_EQ(run.standardError(), "script exhausted\n");
+    // The list's window and frame are intact.
+    EXPECT_EQ(run.cell(1, 5, 22).character, 0xC6);
+    EXPECT_EQ(run.cell(1, 64, 22).character, 0xE3);
+}
+
+TEST_F(SubstanceList, ALongerFileNeverTakesTheListPastItsLastRow) {
+    std::string bytes = scenario::readFile(dataDirectory / "vzorceus.ndx");
+    std::string extra = "zzz extra record";
+    extra.resize(50, ' ');
+    bytes += extra + "\r\n";
+    writeIndex(run, bytes);
+    ASSERT_EQ(run.run({}, "f F7 \"zzz\" Enter snap x snap Esc Esc"), 0);
+    EXPECT_EQ(run.charactersAt(1, 24, 12, 29), "       Substance not found   ");
+    EXPECT_EQ(viewOf(run, 2), (ListView{0, 1}));
+}
+
 }  // namespace
