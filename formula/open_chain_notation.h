@@ -1,6 +1,7 @@
 #pragma once
-// The notation in which the open-chain drawings are written, so that a row of
-// a table reads like the catalogue's own "x1,y1–x2,y2" and "text" x,y:
+// How the open-chain families are composed: a family's template plus one row
+// per member, the row naming only what the member varies. The lines and
+// labels themselves are written in the shared catalogue notation:
 // line(200,240, 302,240), label("C", 313,232), labelX3("C", 160,200).
 
 #include <array>
@@ -9,19 +10,14 @@
 #include <span>
 #include <string_view>
 
+#include "formula/catalogue_notation.h"
 #include "formula/formula_drawing.h"
 
 namespace formula::open_chain {
 
-constexpr Line line(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2) {
-    return {{x1, y1}, {x2, y2}};
-}
-
-// A label at magnification 2, the formula screen's usual size.
-constexpr Label label(const char* text, std::int16_t x, std::int16_t y) { return {text, {x, y}, 2}; }
-
-// A label at magnification 3.
-constexpr Label labelX3(const char* text, std::int16_t x, std::int16_t y) { return {text, {x, y}, 3}; }
+using catalogue_notation::label;
+using catalogue_notation::labelX3;
+using catalogue_notation::line;
 
 // A substituent's text, with the x it is drawn at where that departs from its
 // family's rule; byFamilyRule leaves the x to the rule.

@@ -3,6 +3,8 @@
 // that a row reads like the catalogue's own "hexagon size 3 at 235,290 with
 // circle", "x1,y1–x2,y2" and "text" x,y:
 //   hexagon(3, 235,290, withCircle)   line(247,336, 247,296)   labelX3(" O ", 286,126)
+// The ring outlines and the ways of composing these drawings are their own;
+// lines and labels are the shared catalogue notation.
 
 #include <array>
 #include <cstddef>
@@ -10,9 +12,14 @@
 #include <initializer_list>
 #include <span>
 
+#include "formula/catalogue_notation.h"
 #include "formula/formula_drawing.h"
 
 namespace formula::ring_catalogue {
+
+using catalogue_notation::label;
+using catalogue_notation::labelX3;
+using catalogue_notation::line;
 
 // Whether a ring has its inscribed circle (an aromatic ring).
 enum class Circle : bool { none = false, inscribed = true };
@@ -33,20 +40,6 @@ constexpr Ring pentagon(std::uint8_t size, std::int16_t x, std::int16_t y, Circl
 constexpr Ring invertedPentagon(std::uint8_t size, std::int16_t x, std::int16_t y,
                                 Circle circle = Circle::none) {
     return ring(RingShape::invertedPentagon, size, x, y, circle);
-}
-
-constexpr Line line(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2) {
-    return {{x1, y1}, {x2, y2}};
-}
-
-// A label at magnification 2, the formula screen's usual size.
-constexpr Label label(const char* text, std::int16_t x, std::int16_t y) {
-    return {text, {x, y}, 2};
-}
-
-// A label at magnification 3.
-constexpr Label labelX3(const char* text, std::int16_t x, std::int16_t y) {
-    return {text, {x, y}, 3};
 }
 
 // At most `capacity` steps held in place, for a table whose rows carry
