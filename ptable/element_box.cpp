@@ -1,5 +1,7 @@
 #include "ptable/element_box.h"
 
+#include <string>
+
 #include "app/message_boxes.h"
 #include "graphics/graphics_system.h"
 #include "ptable/table_screen.h"
@@ -53,21 +55,19 @@ void showRecord(const ElementRecord& record) {
 }  // namespace
 
 int showElementBox(int atomicNumber) {
+    // The text screen comes back before the file is opened, so that the box
+    // of a device fault on the way is seen.
+    graphics::closeGraphics();
+    if (screen::glyphMode()) screen::setGlyphMode(screen::installGlyphSet());
+    screen::startKeyTranslation();
+    screen::hideCursor();
     platform::TextFile file = platform::openTextFile(elementDataFileName);
     if (!file.isOpen()) {
-        graphics::closeGraphics();
-        if (screen::glyphMode()) screen::setGlyphMode(screen::installGlyphSet());
-        screen::startKeyTranslation();
-        screen::hideCursor();
         app::showMissingFileWarning(app::DataFile::elementData);
         leaveTextScreens();
         buildTableScreen(fileMissingTexts, atomicNumber);
         return 1;
     }
-    graphics::closeGraphics();
-    screen::hideCursor();
-    if (screen::glyphMode()) screen::setGlyphMode(screen::installGlyphSet());
-    screen::startKeyTranslation();
     const bool found = lookUpElement(file, atomicNumber, state.record);
     if (found) showRecord(state.record);
     leaveTextScreens();

@@ -1,6 +1,6 @@
 #include "ptable/table_screen.h"
 
-#include <string_view>
+#include <string>
 
 #include "graphics/drawing_style.h"
 #include "ptable/table_drawing.h"

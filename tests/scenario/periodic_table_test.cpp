@@ -398,13 +398,14 @@ TEST(ElementBox, ShortAndOverlongLinesShowEmptyOrCutFieldsNeverAnotherElements) 
     // Helium after hydrogen: only the first four fields, the rest empty.
     EXPECT_EQ(run.charactersAt(1, 23, 5, 27), "                        He ");
     EXPECT_EQ(run.charactersAt(1, 23, 7, 21), "Atomic number:      2");
-    EXPECT_EQ(run.charactersAt(1, 23, 9, 31), "Relative atomic mass:    4.0026");
+    // The mass is the line's last field and carries its line feed, one of the 8 columns.
+    EXPECT_EQ(run.charactersAt(1, 23, 9, 31), "Relative atomic mass:   4.0026 ");
     EXPECT_EQ(run.charactersAt(1, 23, 11, 25), "Melting point:         oC");
     EXPECT_EQ(run.charactersAt(1, 23, 15, 24), "Electronegativity:      ");
     EXPECT_EQ(run.charactersAt(1, 23, 19, 34), "Oxidation states:                 ");
     // Lithium from the second piece of the 300-character line, its melting
     // point cut to the 7 characters of its slot.
-    EXPECT_EQ(run.charactersAt(1 + 1, 23, 5, 27), "                        Li ");
+    EXPECT_EQ(run.charactersAt(2, 23, 5, 27), "                        Li ");
     EXPECT_EQ(run.charactersAt(2, 23, 9, 31), "Relative atomic mass:      6.94");
     EXPECT_EQ(run.charactersAt(2, 23, 11, 25), "Melting point: 9999999 oC");
 }

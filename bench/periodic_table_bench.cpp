@@ -1,0 +1,99 @@
+// Benchmarks of the periodic table: drawing the whole table, one cursor
+// move, and one Enter-to-table-again round trip through the element box
+// (virtual time: pauses cost nothing, the key that closes the box is there
+// at once).
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "graphics/graphics_driver.h"
+#include "graphics/graphics_system.h"
+#include "platform/host.h"
+#include "platform/keyboard.h"
+#include "platform/machine.h"
+#include "ptable/element_box.h"
+#include "ptable/table_drawing.h"
+#include "ptable/table_frame.h"
+#include "ptable/table_screen.h"
+#include "ptable/transitions.h"
+#include "screen/display_flags.h"
+
+namespace {
+
+// A host that answers every wait for a key with a press of the space bar.
+class KeyAlwaysReadyHost final : public platform::Host {
+public:
+    void pause(std::uint32_t) override {}
+    void waitForKey() override { pressSpace(); }
+    void pollKeys() override { pressSpace(); }
+    void sound(platform::SoundEvent) override {}
+    bool tracesGraphics() const override { return false; }
+    void traceGraphics(std::string_view) override {}
+    [[noreturn]] void endProgram(int) override { std::abort(); }
+
+private:
+    static void pressSpace() {
+        platform::deliverKey({0x39, ' ', false});
+        platform::deliverKey({0x39, ' ', true});
+    }
+};
+
+void startTableScreen(KeyAlwaysReadyHost& host) {
+    platform::startMachine({}, host);
+    graphics::resetGraphics();
+    graphics::registerGraphicsDriver();
+    ptable::buildTableScreen(ptable::entryTexts, 1);
+}
+
+void DrawWholeTable(benchmark::State& state) {
+    KeyAlwaysReadyHost host;
+    startTableScreen(host);
+    for (auto _ : state) {
+        ptable::drawTable();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(DrawWholeTable)->Unit(benchmark::kMicrosecond);
+
+// What the key loop does for one cursor key: the cell left, the cell entered.
+void MoveCursorOneCell(benchmark::State& state) {
+    KeyAlwaysReadyHost host;
+    startTableScreen(host);
+    int cell = 1;
+    for (auto _ : state) {
+        const int next = ptable::cellAfter(cell, ptable::CursorMove::right);
+        ptable::drawCell(cell, ptable::CellLook::normal);
+        ptable::highlightCell(next);
+        cell = next;
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(MoveCursorOneCell)->Unit(benchmark::kMicrosecond);
+
+// Enter on iron: text mode, the lookup in the bundled data file, the box,
+// the key, and the whole table screen built again.
+void EnterToTableRoundTrip(benchmark::State& state) {
+    const std::filesystem::path directory =
+        std::filesystem::temp_directory_path() / ("elemarium-bench-table-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(directory);
+    std::filesystem::copy_file(std::filesystem::path(ELEMARIUM_DATA_DIR) / "prvkyus.dat", directory / "prvkyus.dat",
+                               std::filesystem::copy_options::overwrite_existing);
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(directory);
+    KeyAlwaysReadyHost host;
+    startTableScreen(host);
+    screen::setGlyphMode(true);
+    for (auto _ : state) {
+        ptable::showElementBox(26);
+        benchmark::ClobberMemory();
+    }
+    std::filesystem::current_path(previous);
+    std::filesystem::remove_all(directory);
+}
+BENCHMARK(EnterToTableRoundTrip)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
