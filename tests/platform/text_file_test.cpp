@@ -51,7 +51,8 @@ TEST_F(TextFileTest, ReadsLinesWithCrLfAsOneLineFeed) {
     ASSERT_TRUE(file.isOpen());
     EXPECT_EQ(line(file, 100), "one\n");
     EXPECT_EQ(line(file, 100), "two\n");
-    EXPECT_EQ(line(file, 100), "three\rfour\n");  // a lone CR stays
+    EXPECT_EQ(line(file, 100), "three\n");  // a lone CR ends a line too
+    EXPECT_EQ(line(file, 100), "four\n");
     EXPECT_FALSE(atEnd(file));
     EXPECT_EQ(line(file, 100), "last");
     EXPECT_TRUE(atEnd(file));

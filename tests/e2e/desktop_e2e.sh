@@ -1,0 +1,204 @@
+#!/usr/bin/env bash
+# The desktop program end to end in a real X server (Xvfb): its window shows
+# the program's first screen in the 4:3 shape, keys reach the program (and F11
+# does not), Quit and closing the window end it with status 0, the start-up
+# measurement switch ends it after the first frame, and without a display it
+# says why and ends with status 1.
+#
+#   desktop_e2e.sh ELEMARIUM WINDOW_PROBE
+#
+# Exits 77 (skipped) when no X server can be started here.
+
+set -u
+
+ELEMARIUM=$1
+PROBE=$2
+
+# ---- The program's first screen, the main menu: the one place to update when
+# it changes. Each RRGGBB colour must cover at least the given share of the
+# picture, in per mille (the shaded background, the menu's cyan, its shadow);
+# the first key (an xdotool key name) must change what the screen shows, the
+# second must end the program with status 0 (the menu's Quit).
+FIRST_SCREEN_COLOURS="000000:450 AAAAAA:120 00AAAA:60 555555:2"
+KEY_THAT_CHANGES_SCREEN=Down
+KEY_THAT_ENDS_PROGRAM=q
+# ----
+
+# Under LeakSanitizer the system libraries' own leftovers are not the program's.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(dirname "$0")/lsan_suppressions.txt:print_suppressions=0"
+
+TITLE='^Elemarium 2\.0$'
+SKIP=77
+WORK=$(mktemp -d)
+XVFB_PID=
+PROGRAM_PID=
+WINDOW=
+
+cleanup() {
+    [ -n "$PROGRAM_PID" ] && kill -9 "$PROGRAM_PID" 2>/dev/null
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    if [ -n "$WINDOW" ] && "$PROBE" save "$WINDOW" "$PWD/desktop_e2e_failure.ppm" 2>/dev/null; then
+        echo "picture of the window: $PWD/desktop_e2e_failure.ppm" >&2
+    fi
+    exit 1
+}
+
+# Retries a check for up to $1 seconds.
+within() {
+    local seconds=$1
+    shift
+    local tries=$((seconds * 10))
+    while ((tries-- > 0)); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# ---- Helpers on the program and its window
+start_program() {
+    (cd "$WORK" && exec "$ELEMARIUM" "$@") &
+    PROGRAM_PID=$!
+    WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name "$TITLE" | head -n 1)
+    [ -n "$WINDOW" ] || fail "no window titled Elemarium 2.0 appeared"
+    # The window starts at the top left corner, wholly on the screen, so that
+    # all of it can be read back however it is resized.
+    xdotool windowmove "$WINDOW" 0 0
+    xdotool windowfocus "$WINDOW"
+}
+
+# Waits up to 10 s for the program to end; checks its exit status.
+expect_exit() {
+    local expected=$1 what=$2
+    within 10 bash -c "! kill -0 $PROGRAM_PID 2>/dev/null" || fail "$what: the program did not end"
+    wait "$PROGRAM_PID"
+    local status=$?
+    PROGRAM_PID=
+    [ "$status" -eq "$expected" ] || fail "$what: exit status $status, expected $expected"
+}
+
+has_size() { [ "$("$PROBE" size "$WINDOW" 2>/dev/null)" = "$1 $2" ]; }
+
+# The area X Y W H (default: the whole window) shows each colour of
+# FIRST_SCREEN_COLOURS in its share.
+shows_first_screen() {
+    local colours want
+    colours=$("$PROBE" colours "$WINDOW" "$@" 2>/dev/null) || return 1
+    for want in $FIRST_SCREEN_COLOURS; do
+        local colour=${want%%:*} least=${want##*:} share
+        share=$(awk -v c="$colour" '$1 == c { print $2 }' <<<"$colours")
+        [ -n "$share" ] && [ "$share" -ge "$least" ] || return 1
+    done
+}
+
+# The area X Y W H is black, and only black.
+is_black() { [ "$("$PROBE" colours "$WINDOW" "$@" 2>/dev/null)" = "000000 1000" ]; }
+
+checksum() { "$PROBE" checksum "$WINDOW"; }
+
+# The pictures the window shows over a whole blink cycle (a blinking cursor
+# and blinking characters take turns through up to four), as sorted checksums.
+pictures() {
+    local i
+    for i in $(seq 12); do
+        checksum
+        sleep 0.1
+    done | sort -u | tr '\n' ' '
+}
+
+# Waits for a picture that is none of $1, then prints the pictures of the new screen.
+next_pictures() {
+    local before=$1
+    shows_other() {
+        local now
+        now=$(checksum) && [[ " $before" != *" $now "* ]]
+    }
+    within 10 shows_other || return 1
+    pictures
+}
+
+# ---- 0. Without a display the program says why and ends with status 1
+(cd "$WORK" && exec env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 10 "$ELEMARIUM") 2>"$WORK/stderr"
+status=$?
+[ "$status" -eq 1 ] || fail "without a display: exit status $status, expected 1"
+grep -q "elemarium: " "$WORK/stderr" || fail "without a display: no reason on standard error"
+echo "ok: no display"
+
+# ---- The X server
+for tool in Xvfb xdotool; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit $SKIP; }
+done
+# Xvfb picks a free display number itself and writes it once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+XVFB_PID=$!
+xvfb_ready() {
+    test -s "$WORK/display" && return 0
+    kill -0 "$XVFB_PID" 2>/dev/null || { echo "SKIP: Xvfb did not start:"; cat "$WORK/xvfb.log"; exit $SKIP; }
+    return 1
+}
+within 10 xvfb_ready || { echo "SKIP: Xvfb did not start within 10 s"; exit $SKIP; }
+export DISPLAY=":$(cat "$WORK/display")"
+export SDL_AUDIODRIVER=dummy
+
+# ---- 1. First screen, a key, closing the window
+start_program
+within 10 has_size 640 480 || fail "the window is not 640x480"
+within 10 shows_first_screen ||
+    fail "the window does not show the first screen: $("$PROBE" colours "$WINDOW" | head -n 6 | tr '\n' ' ')"
+first=$(pictures)
+xdotool key "$KEY_THAT_CHANGES_SCREEN"
+after_key=$(next_pictures "$first") || fail "the key $KEY_THAT_CHANGES_SCREEN did not change the screen"
+"$PROBE" close "$WINDOW" || fail "could not ask the window to close"
+expect_exit 0 "closing the window"
+echo "ok: first screen, a key, closing the window"
+
+# ---- 2. F11 stays with the host, the picture keeps its 4:3 shape, a key ends the program
+start_program
+within 10 shows_first_screen || fail "second start: the window does not show the first screen"
+[ "$(pictures)" = "$first" ] || fail "second start: the first screen differs from the first start's"
+# F11 toggles full screen (where a window manager grants it) and back, and
+# stays with the host: the program's screen goes on as if it had not been pressed.
+xdotool key F11
+sleep 0.5
+xdotool key F11
+within 10 has_size 640 480 || fail "F11 twice did not bring the window back to 640x480"
+shows_one_of_first() {
+    local now
+    now=$(checksum) && [[ " $first" == *" $now "* ]]
+}
+within 10 shows_one_of_first || fail "F11 twice did not bring back the first screen as it was"
+xdotool key "$KEY_THAT_CHANGES_SCREEN"
+after_f11_and_key=$(next_pictures "$first")
+[ "$after_f11_and_key" = "$after_key" ] ||
+    fail "F11 reached the program, or the key showed differently (pictures $after_f11_and_key, expected $after_key)"
+
+xdotool windowsize "$WINDOW" 1000 500  # wide: bars left and right of a 666x500 picture
+within 10 has_size 1000 500 || fail "the window did not become 1000x500"
+within 10 is_black 0 0 167 500 || fail "no black bar left of the picture"
+within 10 is_black 833 0 167 500 || fail "no black bar right of the picture"
+within 10 shows_first_screen 167 0 666 500 || fail "the picture is not in the middle 666x500"
+
+xdotool windowsize "$WINDOW" 640 800  # tall: bars above and below a 640x480 picture
+within 10 has_size 640 800 || fail "the window did not become 640x800"
+within 10 is_black 0 0 640 160 || fail "no black bar above the picture"
+within 10 is_black 0 640 640 160 || fail "no black bar below the picture"
+within 10 shows_first_screen 0 160 640 480 || fail "the picture is not in the middle 640x480"
+
+xdotool key "$KEY_THAT_ENDS_PROGRAM"
+expect_exit 0 "the key $KEY_THAT_ENDS_PROGRAM"
+echo "ok: F11, letterbox, ending by a key"
+
+# ---- 3. The start-up measurement switch
+WINDOW=
+(cd "$WORK" && ELEMARIUM_EXIT_AFTER_FIRST_FRAME=1 exec "$ELEMARIUM") &
+PROGRAM_PID=$!
+expect_exit 0 "ELEMARIUM_EXIT_AFTER_FIRST_FRAME=1"
+echo "ok: exit after the first frame"
+
+echo "desktop end-to-end: all checks passed"

@@ -1,0 +1,35 @@
+#include "host/sdl/letterbox.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using desktop::Box;
+
+TEST(Letterbox, LargestCentredFourByThreeBox) {
+    struct Case {
+        int width, height;
+        Box expected;
+    };
+    const Case cases[] = {
+        {640, 480, {0, 0, 640, 480}},        // exactly 4:3: no bars
+        {1920, 1080, {240, 0, 1440, 1080}},  // wide screen: bars left and right
+        {1000, 500, {167, 0, 666, 500}},     // odd remainder split evenly, rounded down
+        {640, 800, {0, 160, 640, 480}},      // tall window: bars above and below
+        {1001, 751, {0, 0, 1001, 750}},      // almost 4:3: a one-line bar at the bottom
+        {0, 480, {}},
+        {640, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        const Box box = desktop::letterbox(c.width, c.height);
+        EXPECT_EQ(box, c.expected);
+        // Whatever the window, the box lies inside it.
+        EXPECT_GE(box.x, 0);
+        EXPECT_GE(box.y, 0);
+        EXPECT_LE(box.x + box.width, c.width);
+        EXPECT_LE(box.y + box.height, c.height);
+    }
+}
+
+}  // namespace

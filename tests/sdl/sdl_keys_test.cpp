@@ -1,0 +1,161 @@
+#include "host/sdl/sdl_keys.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string_view>
+
+#include "host/sdl/printed_character.h"
+
+using desktop::pcScanCode;
+
+namespace {
+
+// The PC keyboard's letter rows as they run on the keyboard, with the scan
+// code of their first key.
+struct KeyRow {
+    std::string_view letters;
+    std::uint8_t firstScan;
+};
+
+TEST(DesktopKeys, LettersDigitsAndFunctionKeysGiveTheirSet1Codes) {
+    for (const KeyRow row :
+         {KeyRow{"QWERTYUIOP", 0x10}, KeyRow{"ASDFGHJKL", 0x1E}, KeyRow{"ZXCVBNM", 0x2C}}) {
+        for (std::size_t i = 0; i < row.letters.size(); ++i) {
+            SCOPED_TRACE(row.letters[i]);
+            const auto key = static_cast<SDL_Scancode>(SDL_SCANCODE_A + (row.letters[i] - 'A'));
+            EXPECT_EQ(pcScanCode(key), row.firstScan + i);
+        }
+    }
+    // SDL numbers the digit keys 1..9, 0 as they lie, like the PC (0x02..0x0B).
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(pcScanCode(static_cast<SDL_Scancode>(SDL_SCANCODE_1 + i)), 0x02 + i);
+    }
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(pcScanCode(static_cast<SDL_Scancode>(SDL_SCANCODE_F1 + i)), 0x3B + i);
+    }
+}
+
+TEST(DesktopKeys, TableListsEachKeyOnceAndCoversThePcKeyboard) {
+    std::set<SDL_Scancode> keys;
+    std::set<int> scans;
+    for (const desktop::ScanCodeRow& row : desktop::scanCodeTable()) {
+        SCOPED_TRACE(SDL_GetScancodeName(row.key));
+        EXPECT_TRUE(keys.insert(row.key).second) << "listed twice";
+        EXPECT_NE(row.key, desktop::fullScreenKey);
+        EXPECT_NE(row.scan, 0);
+        scans.insert(row.scan);
+    }
+    // Every key of the PC keyboard but SysRq (0x54) and the host's F11 (0x57); 0x55 is no key.
+    for (int scan = 0x01; scan <= 0x58; ++scan) {
+        if (scan == 0x54 || scan == 0x55 || scan == 0x57) continue;
+        EXPECT_TRUE(scans.count(scan) == 1) << "no key gives scan code 0x" << std::hex << scan;
+    }
+}
+
+TEST(DesktopKeys, KeysThePcLacksGiveNoCode) {
+    for (const SDL_Scancode key :
+         {SDL_SCANCODE_UNKNOWN, SDL_SCANCODE_LGUI, SDL_SCANCODE_F13, SDL_SCANCODE_F11, SDL_SCANCODE_AUDIOPLAY,
+          static_cast<SDL_Scancode>(SDL_NUM_SCANCODES + 5)}) {
+        SCOPED_TRACE(static_cast<int>(key));
+        EXPECT_EQ(pcScanCode(key), 0);
+    }
+}
+
+SDL_KeyboardEvent keyboardEvent(Uint32 type, SDL_Scancode scancode, SDL_Keycode sym, Uint16 mod,
+                                Uint8 repeat = 0) {
+    SDL_KeyboardEvent event{};
+    event.type = type;
+    event.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.repeat = repeat;
+    event.keysym.scancode = scancode;
+    event.keysym.sym = sym;
+    event.keysym.mod = mod;
+    return event;
+}
+
+TEST(DesktopKeys, KeyEventsCarryTheLayoutsCharacterOnlyWhenTheBiosWouldUseIt) {
+    struct Case {
+        const char* what;
+        SDL_KeyboardEvent key;
+        std::string_view text;
+        std::optional<platform::KeyEvent> expected;
+    };
+    using platform::KeyEvent;
+    const Case cases[] = {
+        {"letter", keyboardEvent(SDL_KEYDOWN, SDL_SCANCODE_A, SDLK_a, KMOD_NONE), "a",
+         KeyEvent{0x1E, 'a', false}},
+        {"shifted letter", keyboardEvent(SDL_KEYDOWN, SDL_SCANCODE_A, SDLK_a, KMOD_LSHIFT), "A",
+         KeyEvent{0x1E, 'A', false}},
+        {"layout's own character", keyboardEvent(SDL_KEYDOWN, SDL_SCANCODE_0, SDLK_0, KMOD_NONE), "\xC3\xA9",
+         KeyEvent{0x0B, 0x82, false}},  // é on a Czech keyboard's 0 key
+        {"character outside the code page", keyboardEvent(SDL_KEYDOWN, SDL_SCANCODE_2, SDLK_2, KMOD_NONE),
+         "\xC4\x9B", KeyEvent{0x03, 0, false}},  // ě
+        {"repeat is a further press", keyboardEvent(SDL_KEYDOWN, SDL_SCANCODE_B, SDLK_b, KMOD_NONE, 1), "b",
+         KeyEvent{0x30, 'b', false}},
+        {"release", keyboardEvent(SDL_KEYUP, SDL_SCANCODE_A, SDLK_a, KMOD_NONE), "", KeyEvent{0x1E, 0, true}},
+        {"Ctrl combination", keyboardEvent(SDL_KEYDOWN, SDL_SCANCODE_C, SDLK_c, KMOD_LCTRL), "c",
+         KeyEvent{0x2E, 0, false}},
+        {"Alt combination", keyboardEvent(SDL_KEYDOWN, SDL_SCANCODE_X, SDLK_x, KMOD_LALT), "x",
+         KeyEvent{0x2D, 0, false}},
+        {"key without text", keyboardEvent(SDL_KEYDOWN, SDL_SCANCODE_LEFT, SDLK_LEFT, KMOD_NONE), "",
+         KeyEvent{0x4B, 0, false}},
+        {"modifier press", keyboardEvent(SDL_KEYDOWN, SDL_SCANCODE_RSHIFT, SDLK_RSHIFT, KMOD_RSHIFT), "",
+         KeyEvent{0x36, 0, false}},
+        {"right Alt of a layout without AltGr",
+         keyboardEvent(SDL_KEYDOWN, SDL_SCANCODE_RALT, SDLK_RALT, KMOD_RALT), "", KeyEvent{0x38, 0, false}},
+        {"AltGr itself", keyboardEvent(SDL_KEYDOWN, SDL_SCANCODE_RALT, SDLK_MODE, KMOD_MODE), "",
+         std::nullopt},
+        {"AltGr character", keyboardEvent(SDL_KEYDOWN, SDL_SCANCODE_V, SDLK_v, KMOD_MODE), "@",
+         KeyEvent{0x2F, '@', false}},
+        {"full-screen key", keyboardEvent(SDL_KEYDOWN, SDL_SCANCODE_F11, SDLK_F11, KMOD_NONE), "",
+         std::nullopt},
+        {"full-screen key release", keyboardEvent(SDL_KEYUP, SDL_SCANCODE_F11, SDLK_F11, KMOD_NONE), "",
+         std::nullopt},
+        {"key the PC lacks", keyboardEvent(SDL_KEYDOWN, SDL_SCANCODE_LGUI, SDLK_LGUI, KMOD_LGUI), "",
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<KeyEvent> event = desktop::keyEventFor(c.key, c.text);
+        ASSERT_EQ(event.has_value(), c.expected.has_value());
+        if (!event) continue;
+        EXPECT_EQ(event->scan, c.expected->scan);
+        EXPECT_EQ(event->printed, c.expected->printed);
+        EXPECT_EQ(event->release, c.expected->release);
+    }
+}
+
+TEST(PrintedCharacter, OneCharacterOfTheCodePageOrNothing) {
+    struct Case {
+        std::string_view utf8;
+        int byte;
+    };
+    const Case cases[] = {
+        {"a", 'a'},
+        {" ", 0x20},             // the space, not code 0 that shows the same blank
+        {"\xC3\xA9", 0x82},      // é
+        {"\xC2\xA7", 0x15},      // § lives among the low codes
+        {"\xE2\x96\x91", 0xB0},  // ░, three bytes
+        {"\xC2\xA0", 0xFF},      // no-break space, the last code
+        {"", 0},
+        {"ab", 0},                // two characters
+        {"\xE2\x82\xAC", 0},      // € has no code
+        {"\xF0\x9F\x98\x80", 0},  // four bytes, no code
+        {"\xC3", 0},              // cut short
+        {"\xC3\xA9x", 0},         // a character and more
+        {"\xC1\xA1", 0},          // 'a' in an overlong form
+        {"\xE0\x80\xA1", 0},      // overlong in three bytes
+        {"\xED\xA0\x80", 0},      // a surrogate half
+        {"\x80", 0},              // a continuation byte alone
+        {"\xFF", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.utf8));
+        EXPECT_EQ(desktop::printedCharacter(c.utf8), c.byte);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+#include "tests/storm/key_stream_host.h"
+
+#include <array>
+
+#include "app/elemarium.h"
+#include "host/headless/us_keyboard.h"
+#include "platform/graphics_screen.h"
+#include "platform/keyboard.h"
+#include "screen/text_window.h"
+
+namespace storm {
+
+namespace {
+
+// The windows that wait for a key, by their frame rectangle (1-based, frame
+// included), as the program opens them.
+struct WindowScreen {
+    std::uint8_t left, top, right, bottom;
+    Screen screen;
+};
+// clang-format off
+constexpr std::array<WindowScreen, 8> windowScreens{{
+    {23,  7, 58, 12, Screen::mainMenu},
+    {23,  9, 57, 17, Screen::infoBox},
+    {19,  3, 62, 20, Screen::elementBox},
+    {22, 10, 58, 14, Screen::warningBox},        // substance not found
+    {22, 10, 58, 15, Screen::warningBox},        // a data file missing
+    { 5,  4, 64, 22, Screen::substanceList},
+    {10, 10, 71, 14, Screen::searchField},
+    {19,  7, 61, 15, Screen::criticalErrorBox},
+}};
+constexpr std::array<const char*, screenCount> screenNames{
+    "main menu", "information box", "periodic table", "element box", "warning box",
+    "substance list", "search field", "formula", "critical-error box", "other",
+};
+// clang-format on
+
+}  // namespace
+
+const char* screenName(Screen screen) { return screenNames[static_cast<std::size_t>(screen)]; }
+
+Screen currentScreen() {
+    // On the graphics screens the table runs over the desktop window, the
+    // formula with no window at all.
+    if (platform::showingGraphics()) return screen::openWindowCount() == 0 ? Screen::formula : Screen::periodicTable;
+    const screen::TextWindow* window = screen::innermostWindow();
+    if (window == nullptr) return Screen::other;
+    for (const WindowScreen& entry : windowScreens) {
+        if (window->left == entry.left && window->top == entry.top && window->right == entry.right &&
+            window->bottom == entry.bottom)
+            return entry.screen;
+    }
+    return Screen::other;
+}
+
+void deliverStroke(const headless::KeyStroke& stroke) {
+    struct Modifier {
+        bool held;
+        std::uint8_t scan;
+    };
+    const Modifier modifiers[] = {{stroke.leftShift, headless::leftShiftScan},
+                                  {stroke.rightShift, headless::rightShiftScan},
+                                  {stroke.ctrl, headless::ctrlScan},
+                                  {stroke.alt, headless::altScan}};
+    for (const Modifier& modifier : modifiers) {
+        if (modifier.held) platform::deliverKey({modifier.scan, 0, false});
+    }
+    const bool shift = stroke.leftShift || stroke.rightShift;
+    platform::deliverKey({stroke.scan, headless::printedCharacter(stroke.scan, shift), false});
+    platform::deliverKey({stroke.scan, 0, true});
+    for (const Modifier& modifier : modifiers) {
+        if (modifier.held) platform::deliverKey({modifier.scan, 0, true});
+    }
+}
+
+void KeyStreamHost::feed() {
+    if (platform::queuedKeyCount() > 0) return;
+    ++inputs_;
+    if (!next_()) throw RunEnded{streamExhausted};
+}
+
+int runProgram(KeyStreamHost& host, const platform::MachineConfig& config, std::span<const std::string> arguments) {
+    platform::startMachine(config, host, arguments);
+    try {
+        app::runElemarium();
+    } catch (const RunEnded& ended) {
+        return ended.status;
+    }
+}
+
+}  // namespace storm

@@ -1,0 +1,78 @@
+#pragma once
+// The whole program run in-process on the virtual PC by a stream of key
+// strokes, in virtual time: the harness of the key storm and of the
+// whole-program fuzz target. Strokes are delivered as the headless host
+// delivers the strokes of a key script (the modifiers pressed around the key
+// and released after it), so the program sees what a key script would give it.
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+
+#include "host/headless/key_script.h"
+#include "platform/host.h"
+#include "platform/machine.h"
+
+namespace storm {
+
+// The end of a run, thrown by the host out of the program: through Quit
+// (status 0), a fatal condition (its status), or because the stream ran out.
+struct RunEnded {
+    int status = 0;
+};
+constexpr int streamExhausted = -1;
+
+// What the program shows while it waits for a key, told from the window
+// stack and the display.
+enum class Screen : std::uint8_t {
+    mainMenu,
+    infoBox,
+    periodicTable,
+    elementBox,
+    warningBox,
+    substanceList,
+    searchField,
+    formula,
+    criticalErrorBox,
+    other,
+};
+constexpr int screenCount = 10;
+const char* screenName(Screen screen);
+Screen currentScreen();
+
+// One key press as the headless host carries out a key-script stroke.
+void deliverStroke(const headless::KeyStroke& stroke);
+
+class KeyStreamHost final : public platform::Host {
+public:
+    // Called whenever the program waits for a key with none queued: does what
+    // the user does next (deliverStroke, a device fault to come, ...) and
+    // returns false once the stream has run out.
+    using NextInput = std::function<bool()>;
+    explicit KeyStreamHost(NextInput next) : next_(std::move(next)) {}
+
+    void pause(std::uint32_t pauseMs) override { virtualTimeMs_ += pauseMs; }
+    void waitForKey() override { feed(); }
+    void pollKeys() override { feed(); }
+    void sound(platform::SoundEvent) override {}
+    bool tracesGraphics() const override { return false; }
+    void traceGraphics(std::string_view) override {}
+    [[noreturn]] void endProgram(int status) override { throw RunEnded{status}; }
+
+    std::uint64_t virtualTimeMs() const { return virtualTimeMs_; }
+    std::uint64_t inputCount() const { return inputs_; }
+
+private:
+    void feed();
+
+    NextInput next_;
+    std::uint64_t virtualTimeMs_ = 0;
+    std::uint64_t inputs_ = 0;
+};
+
+// Starts a fresh virtual PC on the host and runs the program until it ends;
+// returns its status.
+int runProgram(KeyStreamHost& host, const platform::MachineConfig& config, std::span<const std::string> arguments);
+
+}  // namespace storm
