@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/idle_host.h"
 #include "platform/display_render.h"
-#include "platform/host.h"
 #include "platform/machine.h"
 #include "platform/text_console.h"
 #include "tests/support/spawn.h"
@@ -30,21 +30,10 @@ void HeadlessRunWithEmptyScript(benchmark::State& state) {
 }
 BENCHMARK(HeadlessRunWithEmptyScript)->Unit(benchmark::kMillisecond);
 
-class IdleHost final : public platform::Host {
-public:
-    void pause(std::uint32_t) override {}
-    void waitForKey() override {}
-    void pollKeys() override {}
-    void sound(platform::SoundEvent) override {}
-    bool tracesGraphics() const override { return false; }
-    void traceGraphics(std::string_view) override {}
-    [[noreturn]] void endProgram(int) override { std::abort(); }
-};
-
 // Turning the 80x25 text screen into pixels, which the desktop host does for
 // every frame it presents.
 void RenderTextScreen(benchmark::State& state) {
-    IdleHost host;
+    bench_support::IdleHost host;
     platform::startMachine({}, host);
     for (int row = 0; row < platform::textRows; ++row)
         for (int column = 0; column < platform::textColumns; ++column)

@@ -14,15 +14,12 @@ void setColour(int colour) {
 
 int colour() { return state.colour; }
 
+// The background colour is what pixel value 0 shows: a palette change,
+// which every background pixel follows at once.
 void setBackgroundColour(int colour) {
     if (!detail::requireStarted()) return;
-    const int old = state.backgroundColour;
     state.backgroundColour = colour & 0x0F;
-    if (old == state.backgroundColour) return;
-    // As a palette change would: what shows the background shows the new one.
-    for (int y = 0; y < platform::graphicsHeight; ++y)
-        for (int x = 0; x < platform::graphicsWidth; ++x)
-            if (platform::pixel(x, y) == old) platform::putPixel(x, y, static_cast<std::uint8_t>(state.backgroundColour));
+    platform::setPaletteEntry(0, static_cast<std::uint8_t>(state.backgroundColour));
 }
 
 int backgroundColour() { return state.backgroundColour; }

@@ -28,12 +28,15 @@ extern GraphicsState state;
 bool requireStarted();
 void recordError(GraphicsError error);
 
-// The colour a pixel gets for a colour number: colour 0 is the background.
+// The pixel value of a colour number; value 0 shows the background colour.
 std::uint8_t shownColour(int colour);
 
 // Paints one pixel at viewport coordinates, clipped to the viewport when
 // clipping is on and always to the screen.
 void paint(int x, int y, std::uint8_t shown);
+// Paints a rectangle (both corners included) at viewport coordinates, clipped
+// the same way.
+void paintRectangle(int x1, int y1, int x2, int y2, std::uint8_t shown);
 
 // Screen coordinates of a viewport position, for the trace.
 int screenX(int x);

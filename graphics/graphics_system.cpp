@@ -1,5 +1,7 @@
 #include "graphics/graphics_system.h"
 
+#include <algorithm>
+
 #include "graphics/graphics_state.h"
 #include "platform/graphics_screen.h"
 #include "platform/graphics_trace.h"
@@ -19,16 +21,25 @@ bool requireStarted() {
 
 void recordError(GraphicsError error) { state.lastError = error; }
 
-std::uint8_t shownColour(int colour) {
-    const int number = colour & 0x0F;
-    return static_cast<std::uint8_t>(number == 0 ? state.backgroundColour : number);
-}
+std::uint8_t shownColour(int colour) { return static_cast<std::uint8_t>(colour & 0x0F); }
 
 void paint(int x, int y, std::uint8_t shown) {
     const Viewport& view = state.viewport;
     if (view.clipping == Clipping::on && (x < 0 || y < 0 || x > view.right - view.left || y > view.bottom - view.top))
         return;
     platform::putPixel(view.left + x, view.top + y, shown);  // the platform drops what is off the screen
+}
+
+void paintRectangle(int x1, int y1, int x2, int y2, std::uint8_t shown) {
+    const Viewport& view = state.viewport;
+    int left = std::min(x1, x2), right = std::max(x1, x2), top = std::min(y1, y2), bottom = std::max(y1, y2);
+    if (view.clipping == Clipping::on) {
+        left = std::max(left, 0);
+        top = std::max(top, 0);
+        right = std::min(right, view.right - view.left);
+        bottom = std::min(bottom, view.bottom - view.top);
+    }
+    platform::fillRectangle(view.left + left, view.top + top, view.left + right, view.top + bottom, shown);
 }
 
 int screenX(int x) { return state.viewport.left + x; }
@@ -112,7 +123,7 @@ int maxY() { return platform::graphicsHeight - 1; }
 
 void clearScreen() {
     if (!detail::requireStarted()) return;
-    platform::fillScreen(static_cast<std::uint8_t>(state.backgroundColour));
+    platform::fillScreen(0);
 }
 
 void resetGraphics() { state = detail::GraphicsState{}; }

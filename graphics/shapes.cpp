@@ -18,6 +18,10 @@ using detail::state;
 // Bresenham's line: every step moves one pixel along the longer axis, so the
 // line is one pixel wide and holds both end points.
 void rasteriseLine(int x1, int y1, int x2, int y2, std::uint8_t shown) {
+    if (x1 == x2 || y1 == y2) {  // upright and level lines are rectangles one pixel thick
+        detail::paintRectangle(x1, y1, x2, y2, shown);
+        return;
+    }
     const int dx = std::abs(x2 - x1);
     const int dy = -std::abs(y2 - y1);
     const int stepX = x1 < x2 ? 1 : -1;
@@ -63,8 +67,7 @@ void bar(int x1, int y1, int x2, int y2) {
     const int fillColour = state.fill.pattern == FillPattern::empty ? 0 : state.fill.colour;
     platform::traceBar(screenX(x1), screenY(y1), screenX(x2), screenY(y2), fillColour);
     const std::uint8_t shown = detail::shownColour(fillColour);
-    for (int y = std::min(y1, y2); y <= std::max(y1, y2); ++y)
-        for (int x = std::min(x1, x2); x <= std::max(x1, x2); ++x) detail::paint(x, y, shown);
+    detail::paintRectangle(x1, y1, x2, y2, shown);
 }
 
 void rectangle(int x1, int y1, int x2, int y2) {

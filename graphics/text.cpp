@@ -13,14 +13,21 @@ using detail::state;
 constexpr int glyphSize = 8;
 constexpr int largestMagnification = 10;
 
+// Each run of lit pixels in a glyph row becomes one m-pixel-high block.
 void drawGlyph(int left, int top, std::uint8_t code, std::uint8_t shown) {
     const int m = state.magnification;
     for (int row = 0; row < glyphSize; ++row) {
-        const std::uint8_t bits = platform::standardGlyphs8[static_cast<std::size_t>(code) * glyphSize + row];
-        for (int column = 0; column < glyphSize; ++column) {
-            if ((bits & (0x80u >> column)) == 0) continue;
-            for (int dy = 0; dy < m; ++dy)
-                for (int dx = 0; dx < m; ++dx) detail::paint(left + column * m + dx, top + row * m + dy, shown);
+        const unsigned bits = platform::standardGlyphs8[static_cast<std::size_t>(code) * glyphSize + row];
+        const int y = top + row * m;
+        for (int column = 0; column < glyphSize;) {
+            if ((bits & (0x80u >> column)) == 0) {
+                ++column;
+                continue;
+            }
+            int end = column;
+            while (end + 1 < glyphSize && (bits & (0x80u >> (end + 1))) != 0) ++end;
+            detail::paintRectangle(left + column * m, y, left + (end + 1) * m - 1, y + m - 1, shown);
+            column = end + 1;
         }
     }
 }

@@ -74,7 +74,9 @@ void renderText(std::span<std::uint32_t> pixels, BlinkPhase phase) {
 
 void renderGraphics(std::span<std::uint32_t> pixels) {
     const auto& screen = framebuffer();
-    for (std::size_t i = 0; i < screen.size(); ++i) pixels[i] = standardPalette[screen[i] & 0x0F];
+    std::array<std::uint32_t, 16> shown{};
+    for (std::uint8_t value = 0; value < 16; ++value) shown[value] = standardPalette[paletteEntry(value)];
+    for (std::size_t i = 0; i < screen.size(); ++i) pixels[i] = shown[screen[i] & 0x0F];
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/graphics_screen.h"
 
+#include <algorithm>
+
 #include "platform/machine_parts.h"
 #include "platform/text_console.h"
 
@@ -9,14 +11,21 @@ namespace {
 
 std::array<std::uint8_t, graphicsWidth * graphicsHeight> pixels{};
 
+constexpr std::array<std::uint8_t, 16> identityPalette{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+std::array<std::uint8_t, 16> palette = identityPalette;
+
 bool onScreen(int x, int y) { return x >= 0 && x < graphicsWidth && y >= 0 && y < graphicsHeight; }
 
 }  // namespace
 
-void resetGraphicsScreen() { pixels.fill(0); }
+void resetGraphicsScreen() {
+    pixels.fill(0);
+    palette = identityPalette;
+}
 
 void enterGraphics() {
     pixels.fill(0);
+    palette = identityPalette;
     setGraphicsShown(true);
 }
 
@@ -36,6 +45,26 @@ void fillScreen(std::uint8_t colour) {
     pixels.fill(colour & 0x0F);
     markDisplayChanged();
 }
+
+void fillRectangle(int left, int top, int right, int bottom, std::uint8_t colour) {
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, graphicsWidth - 1);
+    bottom = std::min(bottom, graphicsHeight - 1);
+    if (left > right || top > bottom) return;
+    for (int y = top; y <= bottom; ++y) {
+        std::uint8_t* row = &pixels[static_cast<std::size_t>(y * graphicsWidth)];
+        std::fill(row + left, row + right + 1, static_cast<std::uint8_t>(colour & 0x0F));
+    }
+    markDisplayChanged();
+}
+
+void setPaletteEntry(std::uint8_t value, std::uint8_t colour) {
+    palette[value & 0x0F] = colour & 0x0F;
+    markDisplayChanged();
+}
+
+std::uint8_t paletteEntry(std::uint8_t value) { return palette[value & 0x0F]; }
 
 const std::array<std::uint8_t, graphicsWidth * graphicsHeight>& framebuffer() { return pixels; }
 

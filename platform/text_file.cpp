@@ -94,7 +94,9 @@ std::optional<std::string> findIgnoringCase(const std::string& name) {
     return found;
 }
 
-int openForReading(const std::string& name) { return ::open(name.c_str(), O_RDONLY | O_CLOEXEC); }
+// Without waiting: opening a named pipe for reading would wait for a writer
+// for ever. Only regular files are read, so the flag is of no further use.
+int openForReading(const std::string& name) { return ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); }
 
 }  // namespace
 
@@ -161,6 +163,8 @@ TextFile openTextFile(std::string_view name) {
         fail(std::nullopt);
         return result;
     }
+    const int flags = fcntl(descriptor, F_GETFL);
+    if (flags != -1) fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK);
     std::FILE* stream = fdopen(descriptor, "rb");
     if (stream == nullptr) {
         ::close(descriptor);
@@ -185,12 +189,12 @@ bool readLine(TextFile& file, std::span<char> buffer) {
         int c = std::getc(stream);
         if (c == EOF) break;
         if (c == '\r') {
+            // CR LF is one line end; a CR alone ends a line too, as files
+            // saved with other systems' line ends have it, rather than
+            // running every line of such a file into one.
             const int next = std::getc(stream);
-            if (next == '\n') {
-                c = '\n';
-            } else if (next != EOF) {
-                std::ungetc(next, stream);
-            }
+            if (next != '\n' && next != EOF) std::ungetc(next, stream);
+            c = '\n';
         }
         buffer[count++] = static_cast<char>(c);
         if (c == '\n') break;

@@ -57,8 +57,9 @@ TextFile openTextFile(std::string_view name);
 
 // Reads one line as the C library's line read does in text mode: at most
 // buffer.size() - 1 characters, up to and including the line end (a CR LF
-// pair reads as one LF), always zero-terminated. False when nothing could be
-// read (end of file, a closed file or a device fault).
+// pair reads as one LF, and so does a CR alone), always zero-terminated.
+// False when nothing could be read (end of file, a closed file or a device
+// fault).
 bool readLine(TextFile& file, std::span<char> buffer);
 
 // Moves to a byte offset from the start of the file; clears the end state.

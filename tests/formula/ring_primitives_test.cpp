@@ -87,10 +87,11 @@ TEST_F(RingPrimitives, OtherSizesDrawNothing) {
 TEST_F(RingPrimitives, TheOutlineIsDrawnInThePixelsToo) {
     formula::prepareFormulaScreen();
     formula::drawHexagon(100, 200, 1, 1);
-    EXPECT_EQ(platform::pixel(100, 200), 15);  // the anchor vertex
-    EXPECT_EQ(platform::pixel(100, 180), 15);  // on the left side
-    EXPECT_EQ(platform::pixel(135, 160), 15);  // the circle's top
-    EXPECT_EQ(platform::pixel(135, 180), 2);   // the centre stays green
+    const auto shown = [](int x, int y) { return platform::paletteEntry(platform::pixel(x, y)); };
+    EXPECT_EQ(shown(100, 200), 15);  // the anchor vertex
+    EXPECT_EQ(shown(100, 180), 15);  // on the left side
+    EXPECT_EQ(shown(135, 160), 15);  // the circle's top
+    EXPECT_EQ(shown(135, 180), 2);   // the centre stays green
 }
 
 TEST(FormulaScreen, DrawingPutsStepsInOrderAndTheTitleLastAtMagnificationTwo) {
@@ -114,7 +115,7 @@ TEST(FormulaScreen, DrawingPutsStepsInOrderAndTheTitleLastAtMagnificationTwo) {
         "text 0 460 2 l 15 \"TITLE\"",
     };
     EXPECT_EQ(machine.host.trace, expected);
-    EXPECT_EQ(platform::pixel(639, 0), 2);  // the background is green
+    EXPECT_EQ(platform::paletteEntry(platform::pixel(639, 0)), 2);  // the background is green
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ inline int countPixels(int left, int top, int right, int bottom, std::uint8_t co
     int count = 0;
     for (int y = top; y <= bottom; ++y)
         for (int x = left; x <= right; ++x)
-            if (platform::pixel(x, y) == colour) ++count;
+            if (platform::paletteEntry(platform::pixel(x, y)) == colour) ++count;
     return count;
 }
 

@@ -106,4 +106,22 @@ TEST(DisplayRender, GraphicsPixelsUseTheStandardPalette) {
     EXPECT_EQ(at(pixels, 1, 0), 0x000000);
 }
 
+TEST(DisplayRender, GraphicsPixelsShowThroughThePalette) {
+    testing_support::MachineFixture machine;
+    enterGraphics();
+    putPixel(5, 5, 14);
+    setPaletteEntry(0, 2);  // the background turns green at once
+    auto pixels = render();
+    EXPECT_EQ(at(pixels, 0, 0), 0x00AA00);
+    EXPECT_EQ(at(pixels, 5, 5), 0xFFFF55);
+    EXPECT_EQ(pixel(0, 0), 0);  // the pixel values stay
+    fillRectangle(-5, -5, 1, 1, 9);
+    EXPECT_EQ(pixel(1, 1), 9);
+    EXPECT_EQ(pixel(2, 1), 0);
+    leaveGraphics();
+    enterGraphics();
+    EXPECT_EQ(paletteEntry(0), 0);  // a new start shows every value as itself
+    EXPECT_EQ(at(render(), 0, 0), 0x000000);
+}
+
 }  // namespace

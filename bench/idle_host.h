@@ -1,0 +1,25 @@
+#pragma once
+// A host for benchmarks that run parts of the program in-process: it never
+// waits, plays nothing and traces nothing, so only the program's own work is
+// timed.
+
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "platform/host.h"
+
+namespace bench_support {
+
+class IdleHost final : public platform::Host {
+public:
+    void pause(std::uint32_t) override {}
+    void waitForKey() override {}
+    void pollKeys() override {}
+    void sound(platform::SoundEvent) override {}
+    bool tracesGraphics() const override { return false; }
+    void traceGraphics(std::string_view) override {}
+    [[noreturn]] void endProgram(int) override { std::abort(); }
+};
+
+}  // namespace bench_support
