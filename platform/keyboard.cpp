@@ -72,8 +72,12 @@ bool keyWaiting() {
     return !keyboard.queue.empty();
 }
 
-KeyEntry readKey() {
+void waitUntilKeyWaiting() {
     while (keyboard.queue.empty()) host().waitForKey();
+}
+
+KeyEntry readKey() {
+    waitUntilKeyWaiting();
     const KeyEntry entry = keyboard.queue.front();
     keyboard.queue.pop_front();
     return entry;

@@ -36,6 +36,8 @@ void deliverKey(const KeyEvent& event);
 bool keyWaiting();
 // Takes the next entry, waiting for one when the queue is empty.
 KeyEntry readKey();
+// Waits until an entry is waiting, without taking it.
+void waitUntilKeyWaiting();
 // Empties the queue.
 void flushKeyQueue();
 int queuedKeyCount();

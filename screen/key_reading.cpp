@@ -55,9 +55,4 @@ void waitKey() {
 
 void flushKeys() { platform::flushKeyQueue(); }
 
-void waitUntilKeyWaiting() {
-    while (!platform::keyWaiting()) {
-    }
-}
-
 }  // namespace screen

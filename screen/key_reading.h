@@ -40,7 +40,5 @@ KeyCommand readCommand();
 void waitKey();
 // Empties the key queue.
 void flushKeys();
-// Polls until a key is waiting (the menu's way of waiting).
-void waitUntilKeyWaiting();
 
 }  // namespace screen

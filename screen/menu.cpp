@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/keyboard.h"
 #include "screen/key_reading.h"
 #include "screen/text_output.h"
 
@@ -181,7 +182,7 @@ void runMenu() {
         drawSelected(menu, menu.items[selected]);
     };
     for (;;) {
-        waitUntilKeyWaiting();
+        platform::waitUntilKeyWaiting();
         const KeyCommand key = readCommand();
         flushKeys();
         if (key == previousKey) {

@@ -12,7 +12,9 @@ namespace {
 constexpr std::uint64_t cursorPeriodThirds = 800;
 constexpr std::uint64_t attributePeriodThirds = 1600;
 
-std::uint64_t periodIndex(std::uint64_t ms, std::uint64_t periodThirds) { return ms * 3 / periodThirds; }
+std::uint64_t periodIndex(std::uint64_t ms, std::uint64_t periodThirds) {
+    return ms * 3 / periodThirds;
+}
 
 // The first millisecond of the next period.
 std::uint64_t nextPeriodStart(std::uint64_t ms, std::uint64_t periodThirds) {
@@ -27,7 +29,8 @@ Blinking blinkingOnDisplay() {
     Blinking blinking;
     const platform::CellPosition cursor = platform::cursorPosition();
     blinking.cursor = platform::cursorShape() != platform::CursorShape::hidden && cursor.column >= 0 &&
-                      cursor.column < platform::textColumns && cursor.row >= 0 && cursor.row < platform::textRows;
+                      cursor.column < platform::textColumns && cursor.row >= 0 &&
+                      cursor.row < platform::textRows;
     for (const platform::Cell& cell : platform::textBuffer()) {
         if ((cell.attribute & 0x80) != 0) {
             blinking.attributes = true;
@@ -49,6 +52,30 @@ std::optional<std::uint64_t> nextBlinkFlip(std::uint64_t ms, Blinking blinking) 
     if (blinking.cursor) return nextPeriodStart(ms, cursorPeriodThirds);
     if (blinking.attributes) return nextPeriodStart(ms, attributePeriodThirds);
     return std::nullopt;
+}
+
+RowRange rowsChangedByBlink(platform::BlinkPhase from, platform::BlinkPhase to) {
+    if (platform::showingGraphics()) return {};
+    int first = platform::textRows;
+    int last = -1;
+    const auto include = [&](int row) {
+        if (row < first) first = row;
+        if (row > last) last = row;
+    };
+    const platform::CellPosition cursor = platform::cursorPosition();
+    if (from.cursorOn != to.cursorOn && platform::cursorShape() != platform::CursorShape::hidden &&
+        cursor.row >= 0 && cursor.row < platform::textRows) {
+        include(cursor.row);
+    }
+    if (from.blinkingOn != to.blinkingOn) {
+        const auto& cells = platform::textBuffer();
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            if ((cells[i].attribute & 0x80) != 0) include(static_cast<int>(i) / platform::textColumns);
+        }
+    }
+    if (last < first) return {};
+    const int glyphHeight = platform::glyphsInForce().height;
+    return {first * glyphHeight, (last + 1) * glyphHeight};
 }
 
 }  // namespace desktop

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "host/sdl/letterbox.h"
 #include "platform/display_render.h"
 
 namespace desktop {
@@ -26,5 +27,10 @@ platform::BlinkPhase blinkPhaseAt(std::uint64_t ms, Blinking blinking);
 
 // The time of the next flip of a part that blinks; none when nothing does.
 std::optional<std::uint64_t> nextBlinkFlip(std::uint64_t ms, Blinking blinking);
+
+// The display's pixel rows that look different in the two phases, the
+// display's contents staying the same (the cursor's row, the rows with
+// blinking characters); empty when none do.
+RowRange rowsChangedByBlink(platform::BlinkPhase from, platform::BlinkPhase to);
 
 }  // namespace desktop

@@ -12,6 +12,14 @@ struct Box {
     friend bool operator==(const Box&, const Box&) = default;
 };
 
+// A range of pixel rows.
+struct RowRange {
+    int begin = 0;  // first row
+    int end = 0;    // one past the last
+    bool empty() const { return end <= begin; }
+    friend bool operator==(const RowRange&, const RowRange&) = default;
+};
+
 constexpr Box letterbox(int windowWidth, int windowHeight) {
     if (windowWidth <= 0 || windowHeight <= 0) return {};
     // Compared as products so that the exact 4:3 case is neither too wide nor too tall.

@@ -2,13 +2,12 @@
 
 #include <optional>
 
-#include "platform/codepage.h"
 
 namespace desktop {
 
 namespace {
 
-// The single code point of a UTF-8 text, or none.
+// The code point of a UTF-8 text that holds exactly one, or none.
 std::optional<char32_t> onlyCodePoint(std::string_view utf8) {
     if (utf8.empty()) return std::nullopt;
     const auto lead = static_cast<unsigned char>(utf8[0]);
@@ -47,13 +46,17 @@ std::optional<char32_t> onlyCodePoint(std::string_view utf8) {
 
 }  // namespace
 
-std::uint8_t printedCharacter(std::string_view utf8) {
-    const std::optional<char32_t> codePoint = onlyCodePoint(utf8);
+std::uint8_t printedCharacter(std::string_view utf8, const std::array<char32_t, 256>& characterSet) {
+    // The last character starts at the last byte that is no continuation byte.
+    std::size_t start = utf8.size();
+    while (start > 0 && (static_cast<unsigned char>(utf8[start - 1]) & 0xC0) == 0x80) --start;
+    if (start == 0) return 0;
+    const std::optional<char32_t> codePoint = onlyCodePoint(utf8.substr(start - 1));
     if (!codePoint) return 0;
     // Byte 0 stands for "no character" in a key entry, so the search starts at
     // 1 (byte 0 shows the same blank as the space, 0x20).
-    for (std::size_t byte = 1; byte < platform::codePage437.size(); ++byte) {
-        if (platform::codePage437[byte] == *codePoint) return static_cast<std::uint8_t>(byte);
+    for (std::size_t byte = 1; byte < characterSet.size(); ++byte) {
+        if (characterSet[byte] == *codePoint) return static_cast<std::uint8_t>(byte);
     }
     return 0;
 }

@@ -27,8 +27,8 @@ public:
     // What the audio thread reads; changed under the device lock.
     struct Wave {
         int sampleRate = 0;
-        std::uint32_t toneStep = 0;   // phase advance per sample of the tone, 0 for silence
-        std::uint32_t bellStep = 0;   // phase advance per sample of the bell
+        std::uint32_t toneStep = 0;  // phase advance per sample of the tone, 0 for silence
+        std::uint32_t bellStep = 0;  // phase advance per sample of the bell
         int bellSamplesLeft = 0;
         std::uint32_t phase = 0;
     };

@@ -9,6 +9,7 @@
 #include "host/sdl/sdl_keys.h"
 #include "platform/keyboard.h"
 #include "platform/process.h"
+#include "platform/text_console.h"
 
 namespace desktop {
 
@@ -57,15 +58,20 @@ void SdlHost::waitForKey() {
 
 void SdlHost::pollKeys() {
     handlePendingEvents();
-    if (SDL_GetTicks64() - lastPresentMs_ >= pollPresentIntervalMs) present();
+    if (!lastPresentMs_ || SDL_GetTicks64() - *lastPresentMs_ >= pollPresentIntervalMs) present();
 }
 
-void SdlHost::sound(platform::SoundEvent event) { speaker_.play(event, SDL_GetTicks64()); }
+void SdlHost::sound(platform::SoundEvent event) {
+    speaker_.play(event, SDL_GetTicks64());
+}
 
 void SdlHost::endProgram(int status) {
+    // The sound stops and its thread ends here. The window and the rest go
+    // with the process: the window system frees them when it ends. Taking the
+    // window down through SDL first (2.26 on X11) can race SDL's own wake-up
+    // message to that window, and the X error that follows ends the process
+    // with status 1 instead of the program's.
     speaker_.close();
-    window_.close();
-    SDL_Quit();
     std::exit(status);
 }
 

@@ -43,7 +43,7 @@ private:
     DesktopWindow& window_;
     Speaker speaker_;
     FirstFrame firstFrame_;
-    std::uint64_t lastPresentMs_ = 0;
+    std::optional<std::uint64_t> lastPresentMs_;  // none before the first frame
 };
 
 }  // namespace desktop

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "host/sdl/printed_character.h"
+#include "platform/text_console.h"
 
 namespace desktop {
 
@@ -137,7 +138,9 @@ constexpr std::array<std::uint8_t, SDL_NUM_SCANCODES> scanCodeIndex = [] {
 
 }  // namespace
 
-std::span<const ScanCodeRow> scanCodeTable() { return scanCodes; }
+std::span<const ScanCodeRow> scanCodeTable() {
+    return scanCodes;
+}
 
 std::uint8_t pcScanCode(SDL_Scancode key) {
     const auto index = static_cast<std::size_t>(key);
@@ -152,7 +155,8 @@ std::optional<platform::KeyEvent> keyEventFor(const SDL_KeyboardEvent& key, std:
     // With Ctrl or Alt held the virtual PC works the entry out from the scan
     // code alone, as the BIOS does.
     const bool ctrlOrAlt = (key.keysym.mod & (KMOD_CTRL | KMOD_ALT)) != 0;
-    const std::uint8_t printed = release || ctrlOrAlt ? 0 : printedCharacter(text);
+    const std::uint8_t printed =
+        release || ctrlOrAlt ? 0 : printedCharacter(text, *platform::glyphsInForce().unicode);
     return platform::KeyEvent{scan, printed, release};
 }
 

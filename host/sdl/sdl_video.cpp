@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "host/sdl/letterbox.h"
+#include "host/sdl/scale.h"
 #include "platform/text_console.h"
 
 namespace desktop {
@@ -16,17 +17,48 @@ constexpr int initialHeight = 480;
 constexpr int minimumWidth = 160;
 constexpr int minimumHeight = 120;
 
+// The window's pixels are 32-bit 0xRRGGBB like the rendered display, so the
+// host scales into them itself (and may redraw a band of rows alone); other
+// formats go through SDL's converting blit, whole.
+bool scalesDirectly(const SDL_Surface* surface) {
+    return surface->format->format == SDL_PIXELFORMAT_RGB888 && surface->pitch % 4 == 0;
+}
+
+// Direct access to a surface's pixels, for as long as it lives.
+struct SurfaceLock {
+    explicit SurfaceLock(SDL_Surface* locked)
+        : surface(locked), held(!SDL_MUSTLOCK(locked) || SDL_LockSurface(locked) == 0) {}
+    ~SurfaceLock() {
+        if (held && SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    }
+    SurfaceLock(const SurfaceLock&) = delete;
+    SurfaceLock& operator=(const SurfaceLock&) = delete;
+    SDL_Surface* surface;
+    bool held;
+};
+
 bool samePhase(platform::BlinkPhase a, platform::BlinkPhase b) {
     return a.cursorOn == b.cursorOn && a.blinkingOn == b.blinkingOn;
+}
+
+// Where no window system answers, SDL falls back on drivers that draw into
+// memory only; the program would then run unseen. Those count only when the
+// user asked for them by name (SDL_VIDEODRIVER).
+bool showsOnAScreen() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr) return false;
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (asked != nullptr && *asked != '\0') return true;
+    return SDL_strcmp(driver, "offscreen") != 0 && SDL_strcmp(driver, "dummy") != 0;
 }
 
 // Paints the window black around the display's box.
 void fillBars(SDL_Surface* surface, const Box& box) {
     const Uint32 black = SDL_MapRGB(surface->format, 0, 0, 0);
     const SDL_Rect bars[] = {
-        {0, 0, surface->w, box.y},                                            // above
-        {0, box.y + box.height, surface->w, surface->h - box.y - box.height},  // below
-        {0, box.y, box.x, box.height},                                        // left
+        {0, 0, surface->w, box.y},                                               // above
+        {0, box.y + box.height, surface->w, surface->h - box.y - box.height},    // below
+        {0, box.y, box.x, box.height},                                           // left
         {box.x + box.width, box.y, surface->w - box.x - box.width, box.height},  // right
     };
     for (const SDL_Rect& bar : bars) {
@@ -37,58 +69,132 @@ void fillBars(SDL_Surface* surface, const Box& box) {
 }  // namespace
 
 bool DesktopWindow::open() {
+    // The window surface is drawn by the CPU and handed to the window system
+    // as it is; SDL would otherwise route it through an OpenGL texture, which
+    // costs start-up time and many megabytes for no gain at this size.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
-    window_.reset(SDL_CreateWindow(windowTitle, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, initialWidth,
-                                   initialHeight, SDL_WINDOW_RESIZABLE));
+    if (!showsOnAScreen()) {
+        SDL_SetError("no window system to show the window on");
+        return false;
+    }
+    window_.reset(SDL_CreateWindow(windowTitle, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                   initialWidth, initialHeight, SDL_WINDOW_RESIZABLE));
     if (!window_) return false;
     SDL_SetWindowMinimumSize(window_.get(), minimumWidth, minimumHeight);
     SDL_StartTextInput();
     return true;
 }
 
-void DesktopWindow::close() {
-    frame_.reset();
-    window_.reset();
-}
-
 void DesktopWindow::toggleFullScreen() {
     const bool fullScreen = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_.get(), fullScreen ? 0u : static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP));
+    if (fullScreen) {
+        SDL_SetWindowFullscreen(window_.get(), 0);
+        // Back to the window's own size: without a window manager to restore
+        // it, SDL would keep taking the window for as large as the screen.
+        SDL_SetWindowSize(window_.get(), windowedWidth_, windowedHeight_);
+    } else {
+        SDL_GetWindowSize(window_.get(), &windowedWidth_, &windowedHeight_);
+        SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
     stale_ = true;
-}
-
-bool DesktopWindow::fitFrame(platform::DisplaySize size) {
-    if (frame_ && frame_->w == size.width && frame_->h == size.height) return true;
-    frame_.reset();
-    pixels_.assign(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height), 0);
-    // renderDisplay writes 0xRRGGBB words row by row: a 32-bit XRGB surface over the same memory.
-    frame_.reset(SDL_CreateRGBSurfaceWithFormatFrom(pixels_.data(), size.width, size.height, 32,
-                                                    size.width * 4, SDL_PIXELFORMAT_RGB888));
-    return frame_ != nullptr;
 }
 
 bool DesktopWindow::presentIfChanged(std::uint64_t nowMs) {
     if (!window_) return false;
     const std::uint64_t version = platform::displayVersion();
     const platform::BlinkPhase phase = blinkPhaseAt(nowMs, blinkingOnDisplay());
-    if (!stale_ && version == shownVersion_ && samePhase(phase, shownPhase_)) return false;
+    const bool changed = stale_ || version != shownVersion_;
+    if (!changed && samePhase(phase, shownPhase_)) return false;
 
     const platform::DisplaySize size = platform::displaySize();
-    if (size.width <= 0 || size.height <= 0 || !fitFrame(size)) return false;
+    if (size.width <= 0 || size.height <= 0) return false;
     SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
     if (surface == nullptr) return false;
-
-    platform::renderDisplay(pixels_, phase);
     const Box box = letterbox(surface->w, surface->h);
-    fillBars(surface, box);
-    SDL_Rect target{box.x, box.y, box.width, box.height};
-    SDL_BlitScaled(frame_.get(), nullptr, surface, &target);
-    SDL_UpdateWindowSurface(window_.get());
+
+    // A blink flip changes a few rows only: when the phase's rows are kept,
+    // those alone are scaled and sent.
+    const std::span<const std::uint32_t> band = blinkCache_.kept(version, phase);
+    if (!changed && !band.empty() && scalesDirectly(surface)) {
+        showBand(surface, box, band, rowsChangedByBlink(shownPhase_, phase));
+    } else {
+        showWhole(surface, box, version, phase);
+    }
 
     stale_ = false;
     shownVersion_ = version;
     shownPhase_ = phase;
     return true;
+}
+
+void DesktopWindow::render(std::span<std::uint32_t> picture, std::uint64_t version,
+                           platform::BlinkPhase phase) {
+    platform::renderDisplay(picture, phase);
+    const platform::DisplaySize size = platform::displaySize();
+    if (version != shownVersion_ || size.width != shownSize_.width || size.height != shownSize_.height) {
+        blinkCache_.reset(version, rowsChangedByBlink({true, true}, {false, false}), size.width, size.height);
+        shownSize_ = size;
+    }
+    blinkCache_.keep(version, phase, picture);
+}
+
+void DesktopWindow::showWhole(SDL_Surface* surface, const Box& box, std::uint64_t version,
+                              platform::BlinkPhase phase) {
+    const platform::DisplaySize size = platform::displaySize();
+    const bool direct = scalesDirectly(surface);
+    if (direct && box.width >= size.width && box.height >= size.height) {
+        // The window holds the picture before it is scaled up over itself:
+        // no picture apart from the window's own pixels.
+        const SurfaceLock lock(surface);
+        if (!lock.held) return;
+        const PixelTarget target{static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4};
+        const std::span<std::uint32_t> picture(
+            target.pixels, static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height));
+        render(picture, version, phase);
+        scaleRows({picture, size.width, size.height}, target, box, {0, box.height});
+    } else if (fitSeparatePicture(size)) {
+        render(separatePixels_, version, phase);
+        if (direct) {
+            const SurfaceLock lock(surface);
+            if (!lock.held) return;
+            scaleRows({separatePixels_, size.width, size.height},
+                      {static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4}, box,
+                      {0, box.height});
+        } else {
+            SDL_Rect area{box.x, box.y, box.width, box.height};
+            SDL_BlitScaled(separateSurface_.get(), nullptr, surface, &area);
+        }
+    }
+    fillBars(surface, box);
+    SDL_UpdateWindowSurface(window_.get());
+}
+
+void DesktopWindow::showBand(SDL_Surface* surface, const Box& box, std::span<const std::uint32_t> band,
+                             RowRange changedRows) {
+    const platform::DisplaySize size = platform::displaySize();
+    const RowRange rows = boxRowsShowing(changedRows, box.height, size.height);
+    if (rows.empty()) return;
+    {
+        const SurfaceLock lock(surface);
+        if (!lock.held) return;
+        const Picture picture{band, size.width, size.height, blinkCache_.band().begin};
+        scaleRows(picture, {static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4}, box, rows);
+    }
+    const SDL_Rect area{box.x, box.y + rows.begin, box.width, rows.end - rows.begin};
+    SDL_UpdateWindowSurfaceRects(window_.get(), &area, 1);
+}
+
+bool DesktopWindow::fitSeparatePicture(platform::DisplaySize size) {
+    if (separateSurface_ && separateSurface_->w == size.width && separateSurface_->h == size.height) {
+        return true;
+    }
+    separateSurface_.reset();
+    separatePixels_.assign(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height), 0);
+    // renderDisplay writes 0xRRGGBB words row by row: a 32-bit XRGB surface over the same memory.
+    separateSurface_.reset(SDL_CreateRGBSurfaceWithFormatFrom(separatePixels_.data(), size.width, size.height,
+                                                              32, size.width * 4, SDL_PIXELFORMAT_RGB888));
+    return separateSurface_ != nullptr;
 }
 
 std::optional<std::uint64_t> DesktopWindow::nextChange(std::uint64_t nowMs) const {

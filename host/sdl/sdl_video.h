@@ -9,9 +9,12 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "host/sdl/blink.h"
+#include "host/sdl/blink_cache.h"
+#include "host/sdl/letterbox.h"
 #include "platform/display_render.h"
 
 namespace desktop {
@@ -21,7 +24,6 @@ public:
     // Starts SDL's video and opens the window. False when there is no display
     // to open it on; SDL_GetError() tells why.
     bool open();
-    void close();
 
     void toggleFullScreen();
     // The window's contents are lost or its size changed: the next present
@@ -43,15 +45,25 @@ private:
         void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
     };
 
-    // The display rendered at its own resolution, as a surface over pixels_.
-    bool fitFrame(platform::DisplaySize size);
+    void showWhole(SDL_Surface* surface, const Box& box, std::uint64_t version, platform::BlinkPhase phase);
+    void showBand(SDL_Surface* surface, const Box& box, std::span<const std::uint32_t> band,
+                  RowRange changedRows);
+    // Renders the display and keeps what blinking changes of it.
+    void render(std::span<std::uint32_t> picture, std::uint64_t version, platform::BlinkPhase phase);
+    // A picture of the display's size apart from the window, for windows too
+    // small to render into, or of another pixel format.
+    bool fitSeparatePicture(platform::DisplaySize size);
 
     std::unique_ptr<SDL_Window, WindowCloser> window_;
-    std::vector<std::uint32_t> pixels_;
-    std::unique_ptr<SDL_Surface, SurfaceFreer> frame_;
+    std::vector<std::uint32_t> separatePixels_;
+    std::unique_ptr<SDL_Surface, SurfaceFreer> separateSurface_;  // over separatePixels_
+    BlinkCache blinkCache_;
     bool stale_ = true;
+    int windowedWidth_ = 0;  // the window's size before it went full screen
+    int windowedHeight_ = 0;
     std::uint64_t shownVersion_ = 0;
     platform::BlinkPhase shownPhase_;
+    platform::DisplaySize shownSize_;
 };
 
 }  // namespace desktop

@@ -16,8 +16,8 @@ constexpr platform::BlinkPhase on{true, true};
 constexpr platform::BlinkPhase cursorOff{false, true};
 constexpr platform::BlinkPhase bothOff{false, false};
 
-// A frame whose rows `band` hold `inBand`, the rest `outside`.
-std::vector<std::uint32_t> frame(RowRange band, std::uint32_t inBand, std::uint32_t outside = 7) {
+// A picture whose rows `band` hold `inBand`, the rest `outside`.
+std::vector<std::uint32_t> picture(RowRange band, std::uint32_t inBand, std::uint32_t outside = 7) {
     std::vector<std::uint32_t> pixels(width * height, outside);
     for (int row = band.begin; row < band.end; ++row) {
         for (int x = 0; x < width; ++x) pixels[static_cast<std::size_t>(row * width + x)] = inBand;
@@ -25,29 +25,30 @@ std::vector<std::uint32_t> frame(RowRange band, std::uint32_t inBand, std::uint3
     return pixels;
 }
 
-TEST(BlinkCache, AFlipBackTakesThePhasesRowsFromTheCache) {
+std::vector<std::uint32_t> kept(const BlinkCache& cache, std::uint64_t version, platform::BlinkPhase phase) {
+    const auto rows = cache.kept(version, phase);
+    return {rows.begin(), rows.end()};
+}
+
+TEST(BlinkCache, KeepsTheBandOfEachPhaseOfTheSameContents) {
     const RowRange band{2, 4};
     BlinkCache cache;
     cache.reset(5, band, width, height);
-    const auto shown = frame(band, 1);
-    const auto flipped = frame(band, 2);
-    cache.keep(5, on, shown);
-    cache.keep(5, cursorOff, flipped);
+    cache.keep(5, on, picture(band, 1));
+    cache.keep(5, cursorOff, picture(band, 2));
+    EXPECT_EQ(cache.band(), band);
+    EXPECT_EQ(kept(cache, 5, on), std::vector<std::uint32_t>(2 * width, 1));
+    EXPECT_EQ(kept(cache, 5, cursorOff), std::vector<std::uint32_t>(2 * width, 2));
 
-    auto pixels = flipped;
-    EXPECT_TRUE(cache.restore(5, on, pixels));
-    EXPECT_EQ(pixels, shown);
-    EXPECT_TRUE(cache.restore(5, cursorOff, pixels));
-    EXPECT_EQ(pixels, flipped);
-
-    // A phase never rendered, or other contents: nothing to take, the frame stays.
-    EXPECT_FALSE(cache.restore(5, bothOff, pixels));
-    EXPECT_FALSE(cache.restore(6, on, pixels));
-    EXPECT_EQ(pixels, flipped);
+    // A phase never rendered, or other contents: nothing kept.
+    EXPECT_TRUE(cache.kept(5, bothOff).empty());
+    EXPECT_TRUE(cache.kept(6, on).empty());
+    cache.keep(6, bothOff, picture(band, 3));
+    EXPECT_TRUE(cache.kept(5, bothOff).empty());
 
     // New contents forget the old phases.
     cache.reset(6, band, width, height);
-    EXPECT_FALSE(cache.restore(6, on, pixels));
+    EXPECT_TRUE(cache.kept(6, on).empty());
 }
 
 TEST(BlinkCache, KeepsNothingForBandsTooLargeOrEmpty) {
@@ -55,10 +56,8 @@ TEST(BlinkCache, KeepsNothingForBandsTooLargeOrEmpty) {
         SCOPED_TRACE(testing::Message() << band.begin << ".." << band.end);
         BlinkCache cache;
         cache.reset(1, band, width, height);
-        cache.keep(1, on, frame({0, height}, 1));
-        auto pixels = frame({0, height}, 2);
-        EXPECT_FALSE(cache.restore(1, on, pixels));
-        EXPECT_EQ(pixels, frame({0, height}, 2));
+        cache.keep(1, on, picture({0, height}, 1));
+        EXPECT_TRUE(cache.kept(1, on).empty());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -83,7 +84,10 @@ TEST(Scale, BandsOfPictureRowsRedrawExactlyTheirPartOfTheWhole) {
                 EXPECT_EQ(rows.begin, nextBoxRow);
                 nextBoxRow = rows.end;
                 const auto band = scale(s, picture, rows);
-                for (int y = 0; y < s.windowHeight; ++y) {
+                // The band's rows, and the rows just outside it that it must leave alone.
+                const int firstChecked = std::max(0, box.y + rows.begin - 1);
+                const int endChecked = std::min(s.windowHeight, box.y + rows.end + 1);
+                for (int y = firstChecked; y < endChecked; ++y) {
                     const bool inBand = y >= box.y + rows.begin && y < box.y + rows.end;
                     for (int x = box.x; x < box.x + box.width; ++x) {
                         const auto at = static_cast<std::size_t>(y * s.windowWidth + x);
@@ -93,6 +97,53 @@ TEST(Scale, BandsOfPictureRowsRedrawExactlyTheirPartOfTheWhole) {
                 }
             }
             EXPECT_EQ(nextBoxRow, box.height);
+        }
+    }
+}
+
+TEST(Scale, APictureInTheWindowsOwnPixelsScalesUpOverItself) {
+    for (const Scene& s : scenes) {
+        const Box box = desktop::letterbox(s.windowWidth, s.windowHeight);
+        if (box.width < s.pictureWidth || box.height < s.pictureHeight) continue;  // only growing
+        SCOPED_TRACE(testing::Message() << s.pictureWidth << "x" << s.pictureHeight << " in " << s.windowWidth
+                                        << "x" << s.windowHeight);
+        const auto picture = numberedPicture(s.pictureWidth, s.pictureHeight);
+        const auto apart = scale(s, picture, {0, box.height});
+
+        std::vector<std::uint32_t> window(static_cast<std::size_t>(s.windowWidth * s.windowHeight),
+                                          untouched);
+        std::copy(picture.begin(), picture.end(), window.begin());
+        desktop::scaleRows({{window.data(), picture.size()}, s.pictureWidth, s.pictureHeight},
+                           {window.data(), s.windowWidth}, box, {0, box.height});
+        for (int y = box.y; y < box.y + box.height; ++y) {
+            for (int x = box.x; x < box.x + box.width; ++x) {
+                const auto at = static_cast<std::size_t>(y * s.windowWidth + x);
+                ASSERT_EQ(window[at], apart[at]) << "at " << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST(Scale, ABandKeptApartDrawsItsRowsAsTheWholePictureDoes) {
+    const Scene s{640, 400, 1000, 500};
+    const Box box = desktop::letterbox(s.windowWidth, s.windowHeight);
+    const auto picture = numberedPicture(s.pictureWidth, s.pictureHeight);
+    const auto whole = scale(s, picture, {0, box.height});
+    const RowRange band{80, 112};  // text rows 5 and 6
+    const std::vector<std::uint32_t> bandPixels(picture.begin() + band.begin * s.pictureWidth,
+                                                picture.begin() + band.end * s.pictureWidth);
+
+    std::vector<std::uint32_t> window(static_cast<std::size_t>(s.windowWidth * s.windowHeight), untouched);
+    // Asked for every row, the band draws only those it holds.
+    desktop::scaleRows({bandPixels, s.pictureWidth, s.pictureHeight, band.begin},
+                       {window.data(), s.windowWidth}, box, {0, box.height});
+    const RowRange rows = desktop::boxRowsShowing(band, box.height, s.pictureHeight);
+    ASSERT_FALSE(rows.empty());
+    for (int y = 0; y < s.windowHeight; ++y) {
+        const bool inBand = y >= box.y + rows.begin && y < box.y + rows.end;
+        for (int x = box.x; x < box.x + box.width; ++x) {
+            const auto at = static_cast<std::size_t>(y * s.windowWidth + x);
+            ASSERT_EQ(window[at], inBand ? whole[at] : untouched) << "at " << x << "," << y;
         }
     }
 }

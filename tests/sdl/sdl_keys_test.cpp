@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "host/sdl/printed_character.h"
+#include "platform/codepage.h"
+#include "screen/program_glyphs.h"
 
 using desktop::pcScanCode;
 
@@ -128,6 +130,14 @@ TEST(DesktopKeys, KeyEventsCarryTheLayoutsCharacterOnlyWhenTheBiosWouldUseIt) {
     }
 }
 
+TEST(PrintedCharacter, CzechLettersHaveBytesWhileTheProgramsGlyphSetShows) {
+    const auto& czech = *screen::programGlyphSet(16).unicode;
+    EXPECT_EQ(desktop::printedCharacter("\xC4\x9B", czech), 0x88);               // ě
+    EXPECT_EQ(desktop::printedCharacter("\xC5\xA1", czech), 0xA8);               // š
+    EXPECT_EQ(desktop::printedCharacter("\xC2\xB4\xC3\xA9", czech), 0x82);       // ´ then é from a dead key
+    EXPECT_EQ(desktop::printedCharacter("\xC4\x9B", platform::codePage437), 0);  // no ě in code page 437
+}
+
 TEST(PrintedCharacter, OneCharacterOfTheCodePageOrNothing) {
     struct Case {
         std::string_view utf8;
@@ -141,11 +151,11 @@ TEST(PrintedCharacter, OneCharacterOfTheCodePageOrNothing) {
         {"\xE2\x96\x91", 0xB0},  // ░, three bytes
         {"\xC2\xA0", 0xFF},      // no-break space, the last code
         {"", 0},
-        {"ab", 0},                // two characters
+        {"ab", 'b'},              // two characters: the last counts (an accent and a letter)
         {"\xE2\x82\xAC", 0},      // € has no code
         {"\xF0\x9F\x98\x80", 0},  // four bytes, no code
         {"\xC3", 0},              // cut short
-        {"\xC3\xA9x", 0},         // a character and more
+        {"\xC3\xA9x", 'x'},       // a character and more
         {"\xC1\xA1", 0},          // 'a' in an overlong form
         {"\xE0\x80\xA1", 0},      // overlong in three bytes
         {"\xED\xA0\x80", 0},      // a surrogate half
@@ -154,7 +164,7 @@ TEST(PrintedCharacter, OneCharacterOfTheCodePageOrNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.utf8));
-        EXPECT_EQ(desktop::printedCharacter(c.utf8), c.byte);
+        EXPECT_EQ(desktop::printedCharacter(c.utf8, platform::codePage437), c.byte);
     }
 }
 
