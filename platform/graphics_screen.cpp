@@ -1,6 +1,7 @@
 #include "platform/graphics_screen.h"
 
 #include <algorithm>
+#include <bitset>
 
 #include "platform/machine_parts.h"
 #include "platform/text_console.h"
@@ -10,6 +11,18 @@ namespace platform {
 namespace {
 
 std::array<std::uint8_t, graphicsWidth * graphicsHeight> pixels{};
+// Rows that may hold a pixel other than 0: clearing the screen need only
+// touch those.
+std::bitset<graphicsHeight> rowsInUse;
+
+void clearPixels() {
+    for (int y = 0; y < graphicsHeight; ++y) {
+        if (!rowsInUse[static_cast<std::size_t>(y)]) continue;
+        std::uint8_t* row = &pixels[static_cast<std::size_t>(y * graphicsWidth)];
+        std::fill(row, row + graphicsWidth, std::uint8_t{0});
+    }
+    rowsInUse.reset();
+}
 
 constexpr std::array<std::uint8_t, 16> identityPalette{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
 std::array<std::uint8_t, 16> palette = identityPalette;
@@ -20,11 +33,12 @@ bool onScreen(int x, int y) { return x >= 0 && x < graphicsWidth && y >= 0 && y 
 
 void resetGraphicsScreen() {
     pixels.fill(0);
+    rowsInUse.reset();
     palette = identityPalette;
 }
 
 void enterGraphics() {
-    pixels.fill(0);
+    clearPixels();
     palette = identityPalette;
     setGraphicsShown(true);
 }
@@ -34,6 +48,7 @@ void leaveGraphics() { setVideoMode(videoMode()); }
 void putPixel(int x, int y, std::uint8_t colour) {
     if (!onScreen(x, y)) return;
     pixels[static_cast<std::size_t>(y * graphicsWidth + x)] = colour & 0x0F;
+    rowsInUse.set(static_cast<std::size_t>(y));
     markDisplayChanged();
 }
 
@@ -43,6 +58,11 @@ std::uint8_t pixel(int x, int y) {
 
 void fillScreen(std::uint8_t colour) {
     pixels.fill(colour & 0x0F);
+    if ((colour & 0x0F) == 0) {
+        rowsInUse.reset();
+    } else {
+        rowsInUse.set();
+    }
     markDisplayChanged();
 }
 
@@ -55,6 +75,7 @@ void fillRectangle(int left, int top, int right, int bottom, std::uint8_t colour
     for (int y = top; y <= bottom; ++y) {
         std::uint8_t* row = &pixels[static_cast<std::size_t>(y * graphicsWidth)];
         std::fill(row + left, row + right + 1, static_cast<std::uint8_t>(colour & 0x0F));
+        rowsInUse.set(static_cast<std::size_t>(y));
     }
     markDisplayChanged();
 }

@@ -121,6 +121,8 @@ TEST(DisplayRender, GraphicsPixelsShowThroughThePalette) {
     leaveGraphics();
     enterGraphics();
     EXPECT_EQ(paletteEntry(0), 0);  // a new start shows every value as itself
+    EXPECT_EQ(pixel(1, 1), 0);      // and every pixel is 0 again
+    EXPECT_EQ(pixel(5, 5), 0);
     EXPECT_EQ(at(render(), 0, 0), 0x000000);
 }
 
