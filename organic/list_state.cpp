@@ -14,12 +14,18 @@ std::uint32_t topRecord() { return state.cursorRecord - static_cast<std::uint32_
 
 void readRecord(std::uint32_t record) {
     state.recordText[0] = '\0';
-    if (platform::seekTo(state.file, static_cast<long>(record) * recordBytes)) readNextRecord();
+    if (!platform::seekTo(state.file, static_cast<long>(record) * recordBytes)) return;
+    state.nextRecord = record;
+    readNextRecord();
 }
 
 void readNextRecord() {
     state.recordText[0] = '\0';
-    platform::readLine(state.file, state.recordText);
+    ++state.nextRecord;
+    // A failed read leaves the file where it was; read on from the next
+    // record, or the rows below would show the record above them.
+    if (!platform::readLine(state.file, state.recordText) && !platform::atEnd(state.file))
+        platform::seekTo(state.file, static_cast<long>(state.nextRecord) * recordBytes);
 }
 
 }  // namespace organic

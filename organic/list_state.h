@@ -21,6 +21,8 @@ struct ListState {
     std::uint32_t cursorRecord = 0;
     std::int16_t cursorRow = 1;  // 1 to 16
     std::array<char, 52> recordText{};
+    // The record that the next read in file order meets.
+    std::uint32_t nextRecord = 0;
 };
 
 ListState& listState();
@@ -31,7 +33,9 @@ std::uint32_t topRecord();
 // Reads record n into the record text: a seek to byte 52 n and one line of at
 // most 51 characters. A record past the end of the file reads as empty.
 void readRecord(std::uint32_t record);
-// Reads the next record in file order, without a seek.
+// Reads the next record in file order, without a seek. A read that fails
+// before the end of the file (a device fault) leaves the record text empty
+// and moves on to the record after it, so that later rows stay in step.
 void readNextRecord();
 
 }  // namespace organic

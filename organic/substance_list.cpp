@@ -120,6 +120,15 @@ void keyPageDown(ListState& list) {
 }  // namespace
 
 void blankListRow(int row) {
+    // A record's tabs and backspaces can put its letters beside the name's
+    // place: the whole row's characters go, its colours (bar, margins) stay.
+    const screen::Region inside = screen::outputRegion();
+    for (int column = 0; column <= insideRight; ++column) {
+        const platform::CellPosition at{inside.left - 1 + column, inside.top - 1 + row};
+        platform::Cell cell = platform::readCell(at);
+        cell.character = ' ';
+        platform::writeCell(at, cell);
+    }
     for (int column = nameColumn; column <= nameColumn + nameWidth; ++column) {
         screen::putCell(column, row, nameAttribute, ' ');
     }
@@ -157,6 +166,7 @@ void paintList(std::uint32_t top) {
 int browseSubstances() {
     ListState& list = listState();
     list.file = platform::openTextFile("vzorceus.ndx");
+    list.nextRecord = 0;
     if (!list.file.isOpen()) {
         app::showMissingFileWarning(app::DataFile::substanceIndex);
         return 1;

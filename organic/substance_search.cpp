@@ -65,10 +65,13 @@ void searchSubstance() {
     ListState& list = listState();
     const std::uint32_t savedRecord = list.cursorRecord;
     list.cursorRecord = 0;
-    platform::seekTo(list.file, 0);
+    // Without the first record to start from (a device fault on the way)
+    // the count would not match the records read: nothing is found.
+    const bool atFirstRecord = platform::seekTo(list.file, 0);
+    list.nextRecord = 0;
     app::showSearchingBox(1);
     // The scan stops after the last record the list can show.
-    for (; list.cursorRecord <= lastRecord; ++list.cursorRecord) {
+    for (; atFirstRecord && list.cursorRecord <= lastRecord; ++list.cursorRecord) {
         readNextRecord();
         const std::array<char, 52> rawCopy = list.recordText;
         foldAccents(list.recordText);

@@ -27,11 +27,12 @@ CriticalErrors criticalErrors;
 constexpr std::size_t faultTextRoom = 32;
 using FaultText = std::array<char, faultTextRoom>;
 
-// A text written in UTF-8, as the Kamenický bytes the box shows.
+// The Kamenický bytes of a text in a fault text's room. Takes the converted
+// bytes rather than converting itself: clang 14 cannot call one consteval
+// function template from another with a parameter.
 template <std::size_t N>
-consteval FaultText kamenicky(const char (&utf8)[N]) {
+consteval FaultText faultText(const std::array<char, N>& bytes) {
     static_assert(N <= faultTextRoom, "a fault text is wider than the box");
-    const std::array<char, N> bytes = toKamenicky(utf8);
     FaultText text{};
     for (std::size_t i = 0; i < N; ++i) text[i] = bytes[i];
     return text;
@@ -47,22 +48,22 @@ struct FaultTexts {
 };
 // clang-format off
 constexpr std::array<FaultTexts, 16> faultTexts{{
-    {kamenicky("Disk chranen proti zapisu"),    kamenicky("Disk chráněn proti zápisu")},    //  0 write-protected disk
-    {kamenicky("unknown unit"),                 kamenicky("         Chyba !")},             //  1 invalid unit
-    {kamenicky("   Disk neni pripraven"),       kamenicky("   Disk není připraven")},       //  2 drive not ready
-    {kamenicky("     Neznamy prikaz"),          kamenicky("     Neznamý příkaz")},          //  3 command not recognised
-    {kamenicky("     Chyba dat (CRC)"),         kamenicky("     Chyba dat (CRC)")},         //  4 data error
-    {kamenicky("    Spatny pozadavek"),         kamenicky("    Špatný požadavek")},         //  5 bad request
-    {kamenicky("    Chyba (seek error)"),       kamenicky("    Chyba (seek error)")},       //  6 seek error
-    {kamenicky("    Neznamy typ media"),        kamenicky("    Neznamý typ média")},        //  7 media type not recognised
-    {kamenicky("      Chybí sektor"),           kamenicky("      Chybí sektor")},           //  8 sector not found
-    {kamenicky("       Chybí papír"),           kamenicky("       Chybí papír")},           //  9 printer out of paper
-    {kamenicky("      Chybny zapis"),           kamenicky("      Chybný zápis")},           // 10 write fault
-    {kamenicky("      Chybne cteni"),           kamenicky("      Chybné čtení")},           // 11 read fault
-    {kamenicky("     Fatalni chyba"),           kamenicky("     Fatalní chyba")},           // 12 general failure
-    {kamenicky("reserved"),                     kamenicky("reserved")},                     // 13
-    {kamenicky("reserved"),                     kamenicky("reserved")},                     // 14
-    {kamenicky("  Chybna diskova vymena"),      kamenicky("  Chybná disková výměna")},      // 15 invalid disk change
+    {faultText(toKamenicky("Disk chranen proti zapisu")),    faultText(toKamenicky("Disk chráněn proti zápisu"))},    //  0 write-protected disk
+    {faultText(toKamenicky("unknown unit")),                 faultText(toKamenicky("         Chyba !"))},             //  1 invalid unit
+    {faultText(toKamenicky("   Disk neni pripraven")),       faultText(toKamenicky("   Disk není připraven"))},       //  2 drive not ready
+    {faultText(toKamenicky("     Neznamy prikaz")),          faultText(toKamenicky("     Neznamý příkaz"))},          //  3 command not recognised
+    {faultText(toKamenicky("     Chyba dat (CRC)")),         faultText(toKamenicky("     Chyba dat (CRC)"))},         //  4 data error
+    {faultText(toKamenicky("    Spatny pozadavek")),         faultText(toKamenicky("    Špatný požadavek"))},         //  5 bad request
+    {faultText(toKamenicky("    Chyba (seek error)")),       faultText(toKamenicky("    Chyba (seek error)"))},       //  6 seek error
+    {faultText(toKamenicky("    Neznamy typ media")),        faultText(toKamenicky("    Neznamý typ média"))},        //  7 media type not recognised
+    {faultText(toKamenicky("      Chybí sektor")),           faultText(toKamenicky("      Chybí sektor"))},           //  8 sector not found
+    {faultText(toKamenicky("       Chybí papír")),           faultText(toKamenicky("       Chybí papír"))},           //  9 printer out of paper
+    {faultText(toKamenicky("      Chybny zapis")),           faultText(toKamenicky("      Chybný zápis"))},           // 10 write fault
+    {faultText(toKamenicky("      Chybne cteni")),           faultText(toKamenicky("      Chybné čtení"))},           // 11 read fault
+    {faultText(toKamenicky("     Fatalni chyba")),           faultText(toKamenicky("     Fatalní chyba"))},           // 12 general failure
+    {faultText(toKamenicky("reserved")),                     faultText(toKamenicky("reserved"))},                     // 13
+    {faultText(toKamenicky("reserved")),                     faultText(toKamenicky("reserved"))},                     // 14
+    {faultText(toKamenicky("  Chybna diskova vymena")),      faultText(toKamenicky("  Chybná disková výměna"))},      // 15 invalid disk change
 }};
 // clang-format on
 

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Sets up, builds and runs the whole test suite: once as built for use (with
-# warnings as errors), once under AddressSanitizer and UndefinedBehaviorSanitizer.
+# warnings as errors), once under AddressSanitizer and UndefinedBehaviorSanitizer,
+# then each fuzz target for a minute.
 set -eu
 cd "$(dirname "$0")/.."
 . scripts/setup.sh
@@ -11,4 +12,7 @@ ctest --test-dir build --output-on-failure -j2
 build_tree build-sanitize -DELEMARIUM_WERROR=ON -DELEMARIUM_SANITIZE=ON
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-sanitize --output-on-failure -j2
+
+# The libFuzzer targets, a minute each from the committed seeds (clang 14).
+tests/fuzz/run.sh 60
 echo "All tests passed."

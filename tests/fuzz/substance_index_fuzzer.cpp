@@ -17,11 +17,16 @@
 
 namespace {
 
-// The list's keys, and what the search field takes.
+// The list's keys, and what the search field takes; a key byte chooses
+// the entry of its value modulo 32.
+// clang-format off
 constexpr const char* keyTokens[] = {
-    "Up", "Down", "PgUp", "PgDn", "Enter", "F7", "Esc", "x", "a", "b",   "c",          "e",    "i",   "l",   "n",        "o",
-    "r",  "t",    "y",    "1",    ",",     ".",  "-",   "Space", "Backspace", "Dead", "LShift+Dead", "Home", "End", "Ins", "LShift+A", "Del",
+    "Up", "Down", "PgUp", "PgDn", "Enter", "F7", "Esc", "x",                               //  0
+    "a", "b", "c", "e", "i", "l", "n", "o",                                                //  8
+    "r", "t", "y", "1", ",", ".", "-", "Space",                                            // 16
+    "Backspace", "Dead", "LShift+Dead", "Home", "End", "Ins", "LShift+A", "Del",           // 24
 };
+// clang-format on
 constexpr std::size_t keyCount = std::size(keyTokens);
 
 const std::vector<headless::KeyStroke>& strokes() {

@@ -93,7 +93,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     platform::MachineConfig config;
     config.monoDisplay = (data[0] & 0x02) != 0;
     const int adapter = (data[0] >> 2) & 0x07;
-    config.adapter = adapter == 7 ? platform::Adapter::ega : adapter == 6 ? platform::Adapter::cga : platform::Adapter::vga;
+    config.adapter = adapter == 7   ? platform::Adapter::ega
+                     : adapter == 6 ? platform::Adapter::cga
+                                    : platform::Adapter::vga;
     std::vector<std::string> arguments;
     if ((data[0] & 0x01) != 0) arguments.emplace_back("-");
 

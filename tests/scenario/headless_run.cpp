@@ -5,6 +5,7 @@
 #include <array>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -52,7 +53,12 @@ int HeadlessRun::run(const std::vector<std::string>& options, const std::string&
 int HeadlessRun::runRaw(const std::vector<std::string>& arguments) {
     const std::string outPath = (root_ / "stdout.txt").string();
     const std::string errPath = (root_ / "stderr.txt").string();
-    std::vector<std::string> argv{ELEMARIUM_HEADLESS_PATH};
+    std::vector<std::string> argv = launcher_;
+    if (const char* wrapper = std::getenv("ELEMARIUM_HEADLESS_WRAPPER")) {
+        std::istringstream words(wrapper);
+        for (std::string word; words >> word;) argv.push_back(word);
+    }
+    argv.push_back(ELEMARIUM_HEADLESS_PATH);
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     const int status = testing_support::runProgram(argv, outPath, errPath);
     stdout_ = readFile(outPath);

@@ -29,6 +29,10 @@ public:
     int run(const std::vector<std::string>& options, const std::string& keys);
     // Runs the host with exactly these arguments.
     int runRaw(const std::vector<std::string>& arguments);
+    // Words put before the host's path on the command line of every run, e.g.
+    // a command that runs it as another user. The words of the environment
+    // variable ELEMARIUM_HEADLESS_WRAPPER (e.g. "valgrind -q") follow them.
+    void setLauncher(std::vector<std::string> launcher) { launcher_ = std::move(launcher); }
 
     const std::string& standardOutput() const { return stdout_; }
     const std::string& standardError() const { return stderr_; }
@@ -50,6 +54,7 @@ public:
 private:
     std::filesystem::path snapshotPath(int snapshot, const char* extension) const;
     std::filesystem::path root_;
+    std::vector<std::string> launcher_;
     std::string stdout_;
     std::string stderr_;
 };

@@ -1,8 +1,11 @@
 // The key storm: the whole program driven in-process by over 100,000 random
-// keys, weighted towards the keys each screen uses, with device faults now
-// and then. After every return to the main menu the window stack must hold
-// the desktop and the menu alone, the heap must be no fuller than before,
-// and the data files must be unchanged with nothing new beside them.
+// keys, weighted towards the keys each screen uses, with device faults now and
+// then. Whenever the program is back at the main menu the window stack must
+// hold the desktop and the menu alone and the heap must be no fuller than
+// early in the storm; the data files must stay unchanged with nothing new
+// beside them. The storm runs in-process, with the key-script parser and the
+// headless host's way of pressing keys, so that all this can be looked at
+// directly between two keys and 100,000 keys take seconds.
 //
 // ELEMARIUM_STORM_KEYS and ELEMARIUM_STORM_SEED override the number of keys
 // of the main run and its seed, for longer storms run by hand.
@@ -80,12 +83,18 @@ const std::vector<WeightedKey> anyKeys{
 
 const std::vector<WeightedKey>& keysOf(Screen screen) {
     switch (screen) {
-        case Screen::mainMenu: return mainMenuKeys;
-        case Screen::periodicTable: return tableKeys;
-        case Screen::substanceList: return listKeys;
-        case Screen::searchField: return searchFieldKeys;
-        case Screen::criticalErrorBox: return errorBoxKeys;
-        default: return anyKeys;
+        case Screen::mainMenu:
+            return mainMenuKeys;
+        case Screen::periodicTable:
+            return tableKeys;
+        case Screen::substanceList:
+            return listKeys;
+        case Screen::searchField:
+            return searchFieldKeys;
+        case Screen::criticalErrorBox:
+            return errorBoxKeys;
+        default:
+            return anyKeys;
     }
 }
 
@@ -156,7 +165,8 @@ public:
     // The two data files, byte for byte as bundled, and nothing else.
     void expectUnchanged() const {
         std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(path_)) names.push_back(entry.path().filename());
+        for (const auto& entry : std::filesystem::directory_iterator(path_))
+            names.push_back(entry.path().filename());
         std::sort(names.begin(), names.end());
         ASSERT_EQ(names, (std::vector<std::string>{"prvkyus.dat", "vzorceus.ndx"}));
         for (std::size_t i = 0; i < std::size(dataFiles); ++i)
@@ -172,7 +182,7 @@ private:
 struct StormFigures {
     unsigned long keys = 0;
     unsigned long faults = 0;
-    unsigned long menuReturns = 0;
+    unsigned long menuChecks = 0;
     unsigned long quits = 0;
     std::array<unsigned long, storm::screenCount> waitsOn{};
     std::vector<std::int64_t> liveBytesAtMenu;  // reserved beforehand: sampling allocates nothing
@@ -184,7 +194,7 @@ public:
     KeyStorm(unsigned long keyCount, unsigned long seed, const DataDirectory& directory)
         : keyCount_(keyCount), random_(static_cast<std::mt19937::result_type>(seed)), directory_(directory) {
         for (int s = 0; s < storm::screenCount; ++s) tables_[s] = strokeTable(keysOf(static_cast<Screen>(s)));
-        figures_.liveBytesAtMenu.reserve(keyCount);
+        figures_.liveBytesAtMenu.reserve(2 * keyCount + 16);  // a sample at most for each key and each run
     }
 
     // Runs the program over and over (Quit ends a run) until the keys are used up.
@@ -207,18 +217,18 @@ public:
 private:
     // Everything the program must have given back when it is at the main menu again.
     void checkMainMenu() {
-        ++figures_.menuReturns;
+        ++figures_.menuChecks;
         const screen::TextWindow* menu = screen::innermostWindow();
         const screen::TextWindow* desktop = menu->parent.get();
         EXPECT_EQ(screen::openWindowCount(), 2) << "after " << figures_.keys << " keys";
         ASSERT_NE(desktop, nullptr);
         EXPECT_TRUE(desktop->left == 1 && desktop->top == 1 && desktop->right == 80 && desktop->bottom == 25);
-        EXPECT_EQ(desktop->parent, nullptr) << "a window left behind after " << figures_.keys << " keys";
+        EXPECT_TRUE(desktop->parent == nullptr) << "a window left behind after " << figures_.keys << " keys";
         const platform::GlyphSet& expectedGlyphs =
             screen::glyphMode() ? screen::programGlyphSet(16) : platform::standardGlyphSet(16);
         EXPECT_EQ(&platform::glyphsInForce(), &expectedGlyphs);
         figures_.liveBytesAtMenu.push_back(storm::liveAllocations().bytes);
-        if (figures_.menuReturns % 2000 == 0) directory_.expectUnchanged();
+        if (figures_.menuChecks % 2000 == 0) directory_.expectUnchanged();
     }
 
     const headless::KeyStroke& pick(const StrokeTable& table) {
@@ -268,7 +278,8 @@ private:
 void expectFlatHeap(const std::vector<std::int64_t>& samples) {
     ASSERT_GE(samples.size(), 100u);
     const std::size_t quarter = samples.size() / 4;
-    const std::int64_t early = *std::max_element(samples.begin(), samples.begin() + static_cast<long>(quarter));
+    const std::int64_t early =
+        *std::max_element(samples.begin(), samples.begin() + static_cast<long>(quarter));
     const std::int64_t late = *std::max_element(samples.end() - static_cast<long>(quarter), samples.end());
     EXPECT_LE(late, early) << "live heap bytes at the main menu grew from " << early << " to " << late;
 }
@@ -286,7 +297,10 @@ TEST(KeyStorm, EveryScreenSurvivesRandomKeysAndLeavesNothingBehind) {
     platform::MachineConfig mono;
     mono.monoDisplay = true;
     const StormRun runs[] = {
-        {"colour display, program glyphs", {}, {}, fromEnvironment("ELEMARIUM_STORM_KEYS", 100'000),
+        {"colour display, program glyphs",
+         {},
+         {},
+         fromEnvironment("ELEMARIUM_STORM_KEYS", 100'000),
          fromEnvironment("ELEMARIUM_STORM_SEED", 1)},
         {"plain display", {}, {"-"}, 10'000, 2},
         {"monochrome display", mono, {}, 10'000, 3},
@@ -297,7 +311,8 @@ TEST(KeyStorm, EveryScreenSurvivesRandomKeysAndLeavesNothingBehind) {
         const auto started = std::chrono::steady_clock::now();
         KeyStorm storm(run.keys, run.seed, directory);
         storm.run(run.config, run.arguments);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         const StormFigures& figures = storm.figures();
         EXPECT_EQ(figures.keys, run.keys);
         // Every screen was reached, and the program came back to the menu again and again.
@@ -306,21 +321,26 @@ TEST(KeyStorm, EveryScreenSurvivesRandomKeysAndLeavesNothingBehind) {
             EXPECT_GT(figures.waitsOn[static_cast<std::size_t>(s)], 0u)
                 << "never reached: " << storm::screenName(static_cast<Screen>(s));
         }
-        EXPECT_EQ(figures.waitsOn[static_cast<std::size_t>(Screen::other)], 0u) << "waited on an unknown screen";
+        EXPECT_EQ(figures.waitsOn[static_cast<std::size_t>(Screen::other)], 0u)
+            << "waited on an unknown screen";
         expectFlatHeap(figures.liveBytesAtMenu);
         directory.expectUnchanged();
 
-        std::printf("[ storm    ] %s: %lu keys in %.1f s (%.1f virtual min), %lu device faults, %lu returns to "
-                    "the main menu, %lu quits; waits:",
-                    run.name, figures.keys, seconds, static_cast<double>(figures.virtualTimeMs) / 60000.0,
-                    figures.faults, figures.menuReturns, figures.quits);
+        std::printf(
+            "[ storm    ] %s: %lu keys in %.1f s (%.1f virtual min), %lu device faults, %lu checks at "
+            "the main menu, %lu quits; waits:",
+            run.name, figures.keys, seconds, static_cast<double>(figures.virtualTimeMs) / 60000.0,
+            figures.faults, figures.menuChecks, figures.quits);
         for (int s = 0; s < storm::screenCount; ++s)
-            std::printf(" %s %lu,", storm::screenName(static_cast<Screen>(s)), figures.waitsOn[static_cast<std::size_t>(s)]);
-        const auto [low, high] = std::minmax_element(figures.liveBytesAtMenu.begin(), figures.liveBytesAtMenu.end());
+            std::printf(" %s %lu,", storm::screenName(static_cast<Screen>(s)),
+                        figures.waitsOn[static_cast<std::size_t>(s)]);
+        const auto [low, high] =
+            std::minmax_element(figures.liveBytesAtMenu.begin(), figures.liveBytesAtMenu.end());
         std::printf(" live heap at the menu %lld..%lld bytes\n", static_cast<long long>(*low),
                     static_cast<long long>(*high));
     }
-    std::printf("[ storm    ] resident memory %ld kB before, %ld kB after\n", residentBefore, residentKilobytes());
+    std::printf("[ storm    ] resident memory %ld kB before, %ld kB after\n", residentBefore,
+                residentKilobytes());
 }
 
 }  // namespace
