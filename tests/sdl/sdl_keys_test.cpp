@@ -8,6 +8,7 @@
 #include "host/sdl/printed_character.h"
 #include "platform/codepage.h"
 #include "screen/program_glyphs.h"
+#include "tests/support/test_host.h"
 
 using desktop::pcScanCode;
 
@@ -79,6 +80,7 @@ SDL_KeyboardEvent keyboardEvent(Uint32 type, SDL_Scancode scancode, SDL_Keycode 
 }
 
 TEST(DesktopKeys, KeyEventsCarryTheLayoutsCharacterOnlyWhenTheBiosWouldUseIt) {
+    testing_support::MachineFixture machine;  // the standard glyph set shows: code page 437
     struct Case {
         const char* what;
         SDL_KeyboardEvent key;
