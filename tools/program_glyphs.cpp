@@ -56,19 +56,19 @@ int main(int argc, char** argv) {
         return 2;
     }
     const int height = std::atoi(argv[1]);
-    std::vector<tools::PsfFont> fonts;
-    for (int i = 3; i < argc; ++i) {
-        std::string error;
-        std::optional<tools::PsfFont> font = tools::loadPsfFont(argv[i], error);
-        if (!font) {
-            std::fprintf(stderr, "program_glyphs: %s\n", error.c_str());
+    std::string error;
+    const std::optional<std::vector<tools::PsfFont>> loaded =
+        tools::loadPsfFonts(std::span<char* const>(argv + 3, static_cast<std::size_t>(argc - 3)), error);
+    if (!loaded) {
+        std::fprintf(stderr, "program_glyphs: %s\n", error.c_str());
+        return 1;
+    }
+    const std::vector<tools::PsfFont>& fonts = *loaded;
+    for (std::size_t i = 0; i < fonts.size(); ++i) {
+        if (fonts[i].height != height || fonts[i].bytesPerGlyph != height) {
+            std::fprintf(stderr, "program_glyphs: %s is %d rows high, not %d\n", argv[3 + i], fonts[i].height, height);
             return 1;
         }
-        if (font->height != height || font->bytesPerGlyph != height) {
-            std::fprintf(stderr, "program_glyphs: %s is %d rows high, not %d\n", argv[i], font->height, height);
-            return 1;
-        }
-        fonts.push_back(std::move(*font));
     }
     std::FILE* out = std::fopen(argv[2], "w");
     if (out == nullptr) {

@@ -92,4 +92,14 @@ std::optional<PsfFont> loadPsfFont(const std::string& path, std::string& error) 
     return font;
 }
 
+std::optional<std::vector<PsfFont>> loadPsfFonts(std::span<char* const> paths, std::string& error) {
+    std::vector<PsfFont> fonts;
+    for (const char* path : paths) {
+        std::optional<PsfFont> font = loadPsfFont(path, error);
+        if (!font) return std::nullopt;
+        fonts.push_back(std::move(*font));
+    }
+    return fonts;
+}
+
 }  // namespace tools

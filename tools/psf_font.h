@@ -25,5 +25,7 @@ struct PsfFont {
 
 // Loads the font, or returns nullopt with the reason in `error`.
 std::optional<PsfFont> loadPsfFont(const std::string& path, std::string& error);
+// Loads the fonts in order, or returns nullopt with the first reason in `error`.
+std::optional<std::vector<PsfFont>> loadPsfFonts(std::span<char* const> paths, std::string& error);
 
 }  // namespace tools

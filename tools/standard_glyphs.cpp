@@ -46,16 +46,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     const int height = std::atoi(argv[1]);
-    std::vector<tools::PsfFont> fonts;
-    for (int i = 3; i < argc; ++i) {
-        std::string error;
-        std::optional<tools::PsfFont> font = tools::loadPsfFont(argv[i], error);
-        if (!font) {
-            std::fprintf(stderr, "standard_glyphs: %s\n", error.c_str());
-            return 1;
-        }
-        fonts.push_back(std::move(*font));
+    std::string error;
+    const std::optional<std::vector<tools::PsfFont>> loaded =
+        tools::loadPsfFonts(std::span<char* const>(argv + 3, static_cast<std::size_t>(argc - 3)), error);
+    if (!loaded) {
+        std::fprintf(stderr, "standard_glyphs: %s\n", error.c_str());
+        return 1;
     }
+    const std::vector<tools::PsfFont>& fonts = *loaded;
     std::FILE* out = std::fopen(argv[2], "w");
     if (out == nullptr) {
         std::fprintf(stderr, "standard_glyphs: cannot write %s\n", argv[2]);

@@ -8,145 +8,15 @@
 #include <vector>
 
 #include "formula/catalogue.h"
+#include "tests/formula/name_table_titles.h"
 
 using namespace formula;
 
 namespace {
 
-// Every drawing title of the formula screen's name table, by drawing; the
-// open-chain catalogue must draw a subset of these.
-const std::vector<std::string_view> nameTableTitles = {
-    "1,1-DICHLOROETHANE",
-    "1,2-DIBROMOETHANE",
-    "1,2-DICHLOROETHANE",
-    "1,2-DIFLUOROETHANE",
-    "1,2-DIIODOETHANE",
-    "1,2-DIMETHYLNAPHTALENE",
-    "1,4-DIOXANE",
-    "1,4-DIPHENYLBUTANE",
-    "1,4-DIVINYLBENZENE",
-    "1-BUTANOL",
-    "1-PROPANOL",
-    "2,2,2-TRICHLOROETHANE-1,1-DIOL",
-    "2-BROMO-2-CHLORO-1,1,1-TRIFLUOROETHANE",
-    "2-BUTANOL",
-    "2-CHLOROETHANOL",
-    "2-PROPANOL",
-    "9-ETHYLANTHRACENE",
-    "ACRIDINE, or 9-AZAANTHRACENE",
-    "ANILINE, PHENYLAMINE",
-    "ANTHRACENE",
-    "BENZALDEHYDE, BENZENECARBALDEHYDE",
-    "BENZENE",
-    "BENZENECARBOXYLIC (BENZOIC) ACID",
-    "BIPHENYL",
-    "BROMOBENZENE",
-    "BROMOETHANE, ETHYL BROMIDE",
-    "BROMOMETHANE, METHYL BROMIDE",
-    "BUTANE",
-    "CAFFEINE, or 1,3,7-TRIMETHYLXANTHINE",
-    "CHLOROBENZENE",
-    "CHLOROETHANE, ETHYL CHLORIDE",
-    "CHLOROMETHANE, METHYL CHLORIDE",
-    "COCAINE, BENZOYLMETHYLECGONINE",
-    "CODEINE, O-METHYLMORPHINE",
-    "CONIINE, 2-PROPYLPIPERIDINE",
-    "CUMENE, ISOPROPYLBENZENE",
-    "CYCLOBUTANE",
-    "CYCLOHEXANE",
-    "CYCLOHEXANOL",
-    "CYCLOPENTANE",
-    "CYCLOPENTANOL",
-    "DEKAHYDRONAPHTALENE",
-    "DIBROMOMETHANE",
-    "DICHLOROFLUOROMETHANE",
-    "DICHLOROMETHANE",
-    "DIFLUOROMETHANE",
-    "DIIODOMETHANE",
-    "ESTRADIOL-17\xE1",
-    "ETHANAL, ACETALDEHYDE",
-    "ETHANDIOIC (OXALIC) ACID",
-    "ETHANE",
-    "ETHANE THIOL",
-    "ETHANE-1,2-DIOL",
-    "ETHANE-1,2-DITHIOL",
-    "ETHANOIC (ACETIC) ACID",
-    "ETHANOL",
-    "ETHENE, ETHYLENE",
-    "ETHYLAMINE",
-    "ETHYNE, ACETYLENE",
-    "FLUOROETHANE, ETHYL FLUORIDE",
-    "FLUOROMETHANE, METHYL FLUORIDE",
-    "FURAN",
-    "HEPTANE",
-    "HEROINE, or 3,6-DIACETYLMORPHINE",
-    "HEXANE",
-    "HYDRAZINE",
-    "HYDROCYANIC ACID",
-    "IMIDAZOLE, or 1,3-DIAZOLE",
-    "INDOLE",
-    "IODOETHANE, ETHYL IODIDE",
-    "IODOMETHANE, METHYL IODIDE",
-    "ISOQUINOLINE",
-    "m-XYLENE, or 1,3-DIMETHYLBENZENE",
-    "MESITYLENE, or 1,3,5-TRIMETHYLBENZENE",
-    "METHANAL, FORMALDEHYDE",
-    "METHANE",
-    "METHANE THIOL",
-    "METHANOIC (FORMIC) ACID",
-    "METHANOL",
-    "METHYLAMINE",
-    "MORPHINE",
-    "NAPHTALENE",
-    "NICOTINE, 1-METHYL-2-PYRIDYLPYROLIDINE",
-    "NITROBENZENE",
-    "NONANE",
-    "o-XYLENE, or 1,2-DIMETHYLBENZENE",
-    "OCTANE",
-    "OXIRANE,ETHYLENE OXIDE,1.2-EPOXYETHANE",
-    "p-CYMENE, or 4-ISOPROPYL-1-METHYLBENZENE",
-    "p-XYLENE, or 1,4-DIMETHYLBENZENE",
-    "PAPAVERINE",
-    "PENTANE",
-    "PHENANTHRENE",
-    "PHENOL",
-    "PHOSGENE, CARBONYL CHLORIDE",
-    "PROPADIENE, ALLENE",
-    "PROPANE",
-    "PROPANONE, DIMETHYL KETONE, ACETONE",
-    "PYRAZINE, or 1,4-DIAZINE",
-    "PYRAZOLE, or 1,2-DIAZOLE",
-    "PYRIDAZINE, or 1,2-DIAZINE",
-    "PYRIDINE, AZINE",
-    "PYRIMIDINE, or 1,3-DIAZINE",
-    "PYRROLE, AZOLE",
-    "QUININ",
-    "QUINOLINE",
-    "RESERPINE",
-    "STILBENE, or 1,2-DIPHENYLETHYLENE",
-    "STRYCHNINE",
-    "STYRENE, VINYLBENZENE",
-    "TETRABROMOMETHANE",
-    "TETRACHLOROMETHANE",
-    "TETRAFLUOROMETHANE",
-    "TETRAHYDROFURAN",
-    "TETRAHYDRONAPHTALENE",
-    "TETRAHYDROTHIOPHENE",
-    "TETRAIODOMETHANE",
-    "THIOPHENE, THIOL",
-    "THIOPHENOL",
-    "THIOPHOSGENE, THIOCARBONYL CHLORIDE",
-    "THIOUREA, THIOCARBAMIDE",
-    "TOLUENE, METHYLBENZENE",
-    "TRIBROMOMETHANE, BROMOFORM",
-    "TRICHLOROMETHANE, CHLOROFORM",
-    "TRIFLUOROMETHANE, FLUOROFORM",
-    "TRIIODOMETHANE, IODOFORM",
-    "UREA, CARBAMIDE",
-};
-
-constexpr int screenWidth = 640;
-constexpr int screenHeight = 480;
+using formula_tests::nameTableTitles;
+using formula_tests::screenHeight;
+using formula_tests::screenWidth;
 
 bool insideScreen(Point point) {
     return point.x >= 0 && point.x < screenWidth && point.y >= 0 && point.y < screenHeight;
@@ -220,8 +90,7 @@ TEST(OpenChainCatalogue, HoldsSixtySevenDistinctTitlesAllReachableFromTheNameTab
     for (const FormulaDrawing& d : drawings) {
         SCOPED_TRACE(d.title);
         EXPECT_TRUE(seen.insert(d.title).second) << "title drawn twice";
-        EXPECT_NE(std::find(nameTableTitles.begin(), nameTableTitles.end(), std::string_view(d.title)),
-                  nameTableTitles.end())
+        EXPECT_EQ(nameTableTitles.count(d.title), 1u)
             << "no name leads to this title";
     }
 }
