@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/text_file.h"
+#include "tests/support/scratch_directory.h"
 #include "tests/support/test_host.h"
 
 using namespace platform;
@@ -17,18 +18,6 @@ namespace {
 
 class TextFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        directory = std::filesystem::temp_directory_path() /
-                    ("elemarium-files-" + std::to_string(::getpid()) + "-" +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(directory);
-        previous = std::filesystem::current_path();
-        std::filesystem::current_path(directory);
-    }
-    void TearDown() override {
-        std::filesystem::current_path(previous);
-        std::filesystem::remove_all(directory);
-    }
     static void writeFile(const std::string& name, const std::string& bytes) {
         std::FILE* file = std::fopen(name.c_str(), "wb");
         std::fwrite(bytes.data(), 1, bytes.size(), file);
@@ -41,8 +30,7 @@ protected:
     }
 
     testing_support::MachineFixture machine;
-    std::filesystem::path directory;
-    std::filesystem::path previous;
+    testing_support::ScratchDirectory directory{"files"};
 };
 
 TEST_F(TextFileTest, ReadsLinesWithCrLfAsOneLineFeed) {

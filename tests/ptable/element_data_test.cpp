@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ptable/element_data.h"
+#include "tests/support/scratch_directory.h"
 #include "tests/support/test_host.h"
 
 namespace {
@@ -48,18 +49,6 @@ TEST(ElementData, TheNumberIsReadTheUsualDecimalWay) {
 
 class ElementLookup : public ::testing::Test {
 protected:
-    void SetUp() override {
-        directory = std::filesystem::temp_directory_path() /
-                    ("elemarium-elements-" + std::to_string(::getpid()) + "-" +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(directory);
-        previous = std::filesystem::current_path();
-        std::filesystem::current_path(directory);
-    }
-    void TearDown() override {
-        std::filesystem::current_path(previous);
-        std::filesystem::remove_all(directory);
-    }
     // Looks an element up in a file of these bytes.
     bool lookUp(const std::string& bytes, int atomicNumber) {
         std::FILE* file = std::fopen("prvkyus.dat", "wb");
@@ -72,8 +61,7 @@ protected:
     static std::string slot(const auto& field) { return field.data(); }
 
     testing_support::MachineFixture machine;
-    std::filesystem::path directory;
-    std::filesystem::path previous;
+    testing_support::ScratchDirectory directory{"elements"};
     ElementRecord record;
 };
 

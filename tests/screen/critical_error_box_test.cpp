@@ -16,6 +16,7 @@
 #include "screen/kamenicky.h"
 #include "screen/menu.h"
 #include "screen/text_window.h"
+#include "tests/support/scratch_directory.h"
 #include "tests/support/test_host.h"
 
 using namespace screen;
@@ -280,21 +281,11 @@ TEST_F(CriticalErrorBoxTest, EscKeepsTheResultValueOfTheErrorBefore) {
 class CriticalErrorHandlerTest : public CriticalErrorBoxTest {
 protected:
     CriticalErrorHandlerTest() {
-        directory =
-            std::filesystem::temp_directory_path() / ("elemarium-critical-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(directory);
-        previous = std::filesystem::current_path();
-        std::filesystem::current_path(directory);
         std::FILE* file = std::fopen("prvkyus.dat", "wb");
         std::fputs("line\r\n", file);
         std::fclose(file);
     }
-    ~CriticalErrorHandlerTest() override {
-        std::filesystem::current_path(previous);
-        std::filesystem::remove_all(directory);
-    }
-    std::filesystem::path directory;
-    std::filesystem::path previous;
+    testing_support::ScratchDirectory directory{"critical"};
 };
 
 TEST_F(CriticalErrorHandlerTest, TheFailedOperationReportsTheChosenValue) {
