@@ -76,6 +76,10 @@ bool HeadlessRun::snapshotExists(int snapshot, const char* extension) const {
     return std::filesystem::exists(snapshotPath(snapshot, extension));
 }
 
+std::string HeadlessRun::snapshotFile(int snapshot, const char* extension) const {
+    return readFile(snapshotPath(snapshot, extension));
+}
+
 int HeadlessRun::snapshotCount() const {
     int count = 0;
     while (snapshotExists(count + 1, "png")) ++count;
@@ -85,7 +89,7 @@ int HeadlessRun::snapshotCount() const {
 std::vector<std::string> HeadlessRun::textRows(int snapshot) const { return readLines(snapshotPath(snapshot, "txt")); }
 
 Cell HeadlessRun::cell(int snapshot, int column, int row) const {
-    const std::string vram = readFile(snapshotPath(snapshot, "vram"));
+    const std::string vram = snapshotFile(snapshot, "vram");
     const std::size_t at = static_cast<std::size_t>(((row - 1) * 80 + (column - 1)) * 2);
     if (at + 1 >= vram.size()) return {};
     return {static_cast<std::uint8_t>(vram[at]), static_cast<std::uint8_t>(vram[at + 1])};

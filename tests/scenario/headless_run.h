@@ -46,6 +46,8 @@ public:
     // The characters of `length` cells from a 1-based screen position, as stored.
     std::string charactersAt(int snapshot, int column, int row, int length) const;
     bool snapshotExists(int snapshot, const char* extension) const;
+    // The bytes of snapshot n's file with this extension (png, vram or txt).
+    std::string snapshotFile(int snapshot, const char* extension) const;
     int snapshotCount() const;
 
     std::vector<std::string> traceLines() const;
