@@ -4,7 +4,7 @@
 set -eu
 
 PACKAGES="build-essential cmake ninja-build pkg-config zlib1g-dev libpng-dev libsdl2-dev \
-libgtest-dev libgmock-dev libbenchmark-dev console-setup-linux xvfb xdotool x11-apps \
+libgtest-dev libgmock-dev libbenchmark-dev console-setup-linux bodr libelemental-dev xvfb xdotool x11-apps \
 clang-14 libclang-rt-14-dev valgrind"
 
 missing=""

@@ -85,9 +85,9 @@ TEST(ElementDataFile, KnownValues) {
     const Case cases[] = {
         {1, "H", "Hydrogen", "1.008", "0.0899", "+1,-1\n"},
         {8, "O", "Oxygen", "15.999", "1.429", "-2,-1\n"},
-        {26, "Fe", "Iron", "55.845", "7860", "+3,+2\n"},
+        {26, "Fe", "Iron", "55.845", "7874", "+3,+2\n"},
         {80, "Hg", "Mercury", "200.592", "13534", "+2,+1\n"},
-        {104, "Rf", "Rutherfordium", "[267]", "-", "-\n"},
+        {104, "Rf", "Rutherfordium (Ku)", "[267]", "-", "-\n"},
         {112, "Cn", "Copernicium", "[285]", "-", "-\n"},
     };
     for (const Case& c : cases) {
@@ -100,7 +100,7 @@ TEST(ElementDataFile, KnownValues) {
         EXPECT_EQ(parsed.fields[9], c.states);
     }
     // A melting point is one value, not a range.
-    EXPECT_EQ(ptable::splitElementLine(lines[2]).fields[4], "180.6");
+    EXPECT_EQ(ptable::splitElementLine(lines[2]).fields[4], "180.50");
     // The Czech name is in the Kamenický code page: "Železo" starts with 0x92.
     EXPECT_EQ(ptable::splitElementLine(lines[25]).fields[1], "\x92" "elezo");
 }

@@ -109,7 +109,7 @@ const std::vector<std::pair<int, std::string>> hydrogenBox{
     {5, "            Hydrogen     H "},
     {7, "Atomic number:      1"},
     {9, "Relative atomic mass:     1.008"},
-    {11, "Melting point: -259.14 oC"},
+    {11, "Melting point: -259.16 oC"},
     {13, "Boiling point: -252.87 oC"},
     {15, "Electronegativity:  2.20"},
     {17, "Density:  0.0899 kg. m-3"},

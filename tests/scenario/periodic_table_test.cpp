@@ -328,10 +328,10 @@ TEST(ElementBox, ShowsTheElementFromTheDataFileAndReturnsToTheSameCell) {
         {5, "                Iron    Fe "},
         {7, "Atomic number:     26"},
         {9, "Relative atomic mass:    55.845"},
-        {11, "Melting point:    1535 oC"},
-        {13, "Boiling point:    2750 oC"},
+        {11, "Melting point:    1538 oC"},
+        {13, "Boiling point:    2861 oC"},
         {15, "Electronegativity:  1.83"},
-        {17, "Density:    7860 kg. m-3"},
+        {17, "Density:    7874 kg. m-3"},
         {19, "Oxidation states:           +3,+2"},
     };
     for (const auto& [row, expected] : lines) {
