@@ -6,13 +6,15 @@
 // libelemental has none; libelemental's agree with today's handbooks far more
 // often), the densities and the oxidation states. Each of their values was
 // cross-checked against a current compilation of handbook values (elements
-// 1..118; the corrected boiling points of recent handbooks; gases' densities
-// at 0 degrees C and 101.325 kPa) and, for masses and densities, against
-// python3-periodictable. Where the chosen packaged value differs from the
-// compilation by more than the shown rounding, the table below carries the
-// compilation's value, unless it is a prediction or an estimate, which is
-// not shown ("-"). Elements 104..112 show only what has been measured: the
-// mass number of their longest-lived isotope, in brackets.
+// 1..118; gases' densities at 0 degrees C and 101.325 kPa) and, for masses
+// and densities, against python3-periodictable. Where the chosen packaged
+// value differs from the compilation by more than the shown rounding, the
+// table below carries the compilation's value, unless that is a prediction or
+// an estimate, which is not shown ("-"), or stands in doubt (see below).
+// Where the compilation is silent, the table keeps what handbooks agree on
+// (carbon sublimes; white phosphorus boils at 280 degrees C). Elements
+// 104..112 show only what has been measured: the mass number of their
+// longest-lived isotope, in brackets.
 //
 // Where the compilation was looked at and not followed, the packaged value
 // stands; the reasons:
