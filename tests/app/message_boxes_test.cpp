@@ -112,6 +112,8 @@ TEST_F(MessageBoxTest, InGlyphModeTheBoxesUseTheRaisedPanelFrame) {
 }
 
 TEST_F(MessageBoxTest, SearchingBoxStaysOpenUntilClosed) {
+    // A key help on the status line, which the box blanks to the desktop pattern.
+    for (int column = 0; column < platform::textColumns; ++column) platform::writeCell({column, 24}, {'F', 0x30});
     EXPECT_EQ(app::showSearchingBox(1), 1);
     EXPECT_EQ(screen::openWindowCount(), 1);
     EXPECT_EQ(charactersAt(27, 14, 24), "   Searching...         ");
@@ -119,7 +121,7 @@ TEST_F(MessageBoxTest, SearchingBoxStaysOpenUntilClosed) {
     EXPECT_EQ(at(22, 13), (Cell{' ', 0x4F}));
     EXPECT_EQ(at(21, 12), (Cell{0xDA, 0x4E}));
     EXPECT_EQ(at(59, 16), (Cell{0xD9, 0x4E}));
-    EXPECT_EQ(at(1, 25), (Cell{0xB0, 0x07}));  // no key help during the search
+    for (int column = 1; column <= 80; ++column) EXPECT_EQ(at(column, 25), (Cell{0xB0, 0x07})) << "column " << column;
     EXPECT_EQ(app::showSearchingBox(7), 7);
     EXPECT_EQ(screen::openWindowCount(), 1);
     EXPECT_EQ(app::showSearchingBox(0), 0);
