@@ -6,6 +6,7 @@
 
 #include "formula/catalogue.h"
 #include "organic/formula_table.h"
+#include "tests/support/record_titles.h"
 
 namespace {
 
@@ -115,6 +116,9 @@ TEST(SubstanceIndexFile, HoldsTheNamesInOrderAndEveryRecordLeadsToADrawing) {
         const organic::FormulaName* entry = organic::bestMatch(raw.substr(0, 50) + "\n");
         ASSERT_NE(entry, nullptr);
         reached.insert(entry->title);
+        // The record and its drawing, as written out by hand.
+        EXPECT_EQ(name, testing_support::recordTitles[n].name) << "record " << n;
+        EXPECT_STREQ(entry->title, testing_support::recordTitles[n].title) << "the drawing record " << n << " leads to";
     }
     EXPECT_EQ(reached.size(), 127u);
 }

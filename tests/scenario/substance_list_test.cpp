@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "tests/scenario/headless_run.h"
+#include "tests/support/record_titles.h"
 
 namespace {
 
@@ -173,10 +175,9 @@ TEST_F(SubstanceList, AFormulaAndBackLeavesTheListAsItWas) {
     EXPECT_EQ(viewOf(run, 3), viewOf(run, 1));
     expectRowsFrom(run, 3, viewOf(run, 1).top);
     EXPECT_FALSE(run.snapshotExists(2, "vram"));  // the formula is on the graphics screen
-    const std::string title = recordName(17);
-    bool titled = false;
-    for (const std::string& line : run.traceLines()) titled = titled || line.find("text 20 460 2 l 15") == 0;
-    EXPECT_TRUE(titled);
+    const std::string title = std::string("text 20 460 2 l 15 \"") + testing_support::recordTitles[17].title + "\"";
+    const std::vector<std::string> trace = run.traceLines();
+    EXPECT_TRUE(std::find(trace.begin(), trace.end(), title) != trace.end()) << "no trace line " << title;
 }
 
 int recordNamed(const std::string& name) {
