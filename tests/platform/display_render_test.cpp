@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "platform/display_render.h"
 #include "platform/graphics_screen.h"
 #include "platform/text_console.h"
+#include "tests/support/standard_colours.h"
 #include "tests/support/test_host.h"
 
 using namespace platform;
@@ -20,6 +23,12 @@ std::vector<std::uint32_t> render(BlinkPhase phase = {}) {
 
 std::uint32_t at(const std::vector<std::uint32_t>& pixels, int x, int y) {
     return pixels[static_cast<std::size_t>(y * displaySize().width + x)];
+}
+
+std::string hexColour(std::uint32_t colour) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%06X", static_cast<unsigned>(colour));
+    return text;
 }
 
 // The colours used in one character cell of the rendered text screen.
@@ -104,6 +113,29 @@ TEST(DisplayRender, GraphicsPixelsUseTheStandardPalette) {
     EXPECT_EQ(at(pixels, 639, 479), 0xFFFF55);
     EXPECT_EQ(at(pixels, 0, 0), 0x00AA00);
     EXPECT_EQ(at(pixels, 1, 0), 0x000000);
+}
+
+// Each colour number, as a graphics pixel and as the foreground and (0 to 7)
+// background of a text cell, shows its standard colour.
+TEST(DisplayRender, EachColourNumberShowsItsStandardColour) {
+    testing_support::MachineFixture machine;
+    setCursorShape(CursorShape::hidden);
+    for (int colour = 0; colour < 16; ++colour) {
+        writeCell({colour, 0}, {0xDB, static_cast<std::uint8_t>(colour)});  // full block: foreground only
+        writeCell({colour, 1}, {' ', static_cast<std::uint8_t>((colour & 7) << 4)});
+    }
+    const auto text = render();
+    enterGraphics();
+    for (int colour = 0; colour < 16; ++colour) putPixel(colour, 0, static_cast<std::uint8_t>(colour));
+    const auto graphics = render();
+    for (int colour = 0; colour < 16; ++colour) {
+        const std::uint32_t expected = testing_support::standardColours[static_cast<std::size_t>(colour)];
+        EXPECT_EQ(hexColour(at(graphics, colour, 0)), hexColour(expected)) << "graphics colour " << colour;
+        EXPECT_EQ(hexColour(at(text, colour * 8 + 4, 8)), hexColour(expected)) << "text foreground " << colour;
+        if (colour < 8) {
+            EXPECT_EQ(hexColour(at(text, colour * 8 + 4, 16 + 8)), hexColour(expected)) << "text background " << colour;
+        }
+    }
 }
 
 TEST(DisplayRender, GraphicsPixelsShowThroughThePalette) {

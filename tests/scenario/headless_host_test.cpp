@@ -2,14 +2,52 @@
 // exit status out.
 
 #include <gtest/gtest.h>
+#include <png.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <vector>
 
 #include "tests/scenario/headless_run.h"
+#include "tests/support/standard_colours.h"
 
 namespace {
 
 using scenario::HeadlessRun;
+
+// A PNG file decoded to RGB pixels, whatever form the file keeps them in.
+struct DecodedImage {
+    int width = 0;
+    int height = 0;
+    std::vector<png_byte> rgb;
+    // The pixel at (x, y) as RRGGBB.
+    std::string colourAt(int x, int y) const {
+        const std::size_t at = static_cast<std::size_t>((y * width + x) * 3);
+        char text[8];
+        std::snprintf(text, sizeof text, "%02X%02X%02X", rgb[at], rgb[at + 1], rgb[at + 2]);
+        return text;
+    }
+};
+
+DecodedImage decodePng(const std::filesystem::path& path) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_file(&image, path.c_str()) == 0) return {};
+    image.format = PNG_FORMAT_RGB;
+    std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
+    if (png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr) == 0) {
+        png_image_free(&image);
+        return {};
+    }
+    return {static_cast<int>(image.width), static_cast<int>(image.height), rgb};
+}
+
+std::string standardColour(int colour) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%06X",
+                  static_cast<unsigned>(testing_support::standardColours[static_cast<std::size_t>(colour)]));
+    return text;
+}
 
 TEST(HeadlessHost, SnapshotsAreNumberedAndTheEndOfTheRunWritesOneToo) {
     HeadlessRun run;
@@ -57,6 +95,31 @@ TEST(HeadlessHost, OtherAdaptersShowOtherTextHeights) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(png[i])); };
     EXPECT_EQ((byte(16) << 24) | (byte(17) << 16) | (byte(18) << 8) | byte(19), 640u);
     EXPECT_EQ((byte(20) << 24) | (byte(21) << 16) | (byte(22) << 8) | byte(23), 350u);
+}
+
+// The snapshot's picture of a known text screen, decoded back: colours and
+// where they stand, 8 x 16 pixels a cell.
+TEST(HeadlessHost, ThePngShowsTheScreensColoursWhereItsCellsAre) {
+    HeadlessRun run;
+    std::filesystem::copy_file(std::filesystem::path(ELEMARIUM_DATA_DIR) / "vzorceus.ndx",
+                               run.workDirectory() / "vzorceus.ndx");
+    ASSERT_EQ(run.run({}, "f F7 \"xylophone\" Enter snap"), 0);
+    const DecodedImage image = decodePng(run.outDirectory() / "001.png");
+    ASSERT_EQ(image.width, 640);
+    ASSERT_EQ(image.height, 400);
+    // Top left: the desktop pattern's dot grid, light grey dots (0x11 on its first row) on black.
+    EXPECT_EQ(image.colourAt(0, 0), standardColour(0));
+    EXPECT_EQ(image.colourAt(3, 0), standardColour(7));
+    EXPECT_EQ(image.colourAt(7, 0), standardColour(7));
+    EXPECT_EQ(image.colourAt(3, 1), standardColour(0));
+    // The inside of the warning box, yellow on red: columns 23 to 57 of rows 11 to 13.
+    EXPECT_EQ(image.colourAt(22 * 8, 10 * 16), standardColour(4));
+    EXPECT_EQ(image.colourAt(57 * 8 - 1, 12 * 16 + 15), standardColour(4));
+    // Its title bar on row 10 is black on light grey.
+    EXPECT_EQ(image.colourAt(21 * 8, 9 * 16), standardColour(7));
+    // The press-any-key prompt, black on cyan, to the last cell of row 25.
+    EXPECT_EQ(image.colourAt(639, 399), standardColour(3));
+    EXPECT_EQ(image.colourAt(0, 24 * 16), standardColour(3));
 }
 
 TEST(HeadlessHost, BadUsageNamesTheProblemWithStatusTwo) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,7 +17,10 @@
 #include "screen/glyph_set.h"
 #include "screen/kamenicky.h"
 #include "screen/program_glyphs.h"
+#include "tests/support/code_page_literals.h"
 #include "tests/support/test_host.h"
+#include "tests/support/test_names.h"
+#include "tests/support/utf8.h"
 
 using platform::Adapter;
 using platform::GlyphSet;
@@ -194,6 +198,19 @@ TEST(ProgramGlyphSet, EveryKamenickyLetterIsDrawnAndDiffersFromItsBaseLetter) {
     }
 }
 
+// The code page's letters as written out by hand: the program's texts are
+// encoded with them, and text dumps decode them, at the same codes.
+TEST(KamenickyCodePage, EachLetterStandsAtItsCode) {
+    const GlyphSet& set = screen::programGlyphSet(16);
+    for (std::size_t i = 0; i < testing_support::kamenickyLetterLiterals.size(); ++i) {
+        const auto code = static_cast<std::uint8_t>(0x80 + i);
+        const char32_t letter = testing_support::kamenickyLetterLiterals[i];
+        EXPECT_EQ(hex(screen::kamenickyByte(letter)), hex(code)) << "the code of " << testing_support::utf8(letter);
+        EXPECT_EQ(testing_support::utf8((*set.unicode)[code]), testing_support::utf8(letter))
+            << "what code " << hex(code) << " shows";
+    }
+}
+
 // Codes that hold neither a letter nor one of the program's pictures show the
 // adapter's standard glyph and mean in text dumps what code page 437 says.
 TEST(ProgramGlyphSet, CodesWithoutLettersOrPicturesShowTheStandardGlyph) {
@@ -233,10 +250,7 @@ struct AdapterCase {
     int standardHeight;
 };
 
-std::string adapterName(const AdapterCase& c) {
-    const char* names[] = {"vga", "mcga", "ega", "cga"};
-    return std::string(names[static_cast<int>(c.adapter)]) + (c.mono ? "_mono" : "_colour");
-}
+void PrintTo(const AdapterCase& c, std::ostream* out) { *out << testing_support::adapterCaseName(c.adapter, c.mono); }
 
 class GlyphSetInstall : public ::testing::TestWithParam<AdapterCase> {
 protected:
@@ -316,7 +330,9 @@ INSTANTIATE_TEST_SUITE_P(Adapters, GlyphSetInstall,
                                            AdapterCase{Adapter::ega, false, 14, 14},
                                            AdapterCase{Adapter::ega, true, 14, 14},
                                            AdapterCase{Adapter::cga, false, 0, 8}),
-                         [](const ::testing::TestParamInfo<AdapterCase>& param) { return adapterName(param.param); });
+                         [](const ::testing::TestParamInfo<AdapterCase>& param) {
+                             return testing_support::adapterCaseName(param.param.adapter, param.param.mono);
+                         });
 
 // --- Text dumps --------------------------------------------------------------
 

@@ -2,12 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "platform/keyboard.h"
 #include "screen/kamenicky.h"
+#include "tests/support/code_page_literals.h"
 #include "tests/support/test_host.h"
+#include "tests/support/test_names.h"
+#include "tests/support/utf8.h"
 
 using platform::KeyEntry;
 
@@ -72,6 +78,7 @@ struct TypingCase {
     std::vector<Step> steps;
     std::vector<KeyEntry> entries;
 };
+void PrintTo(const TypingCase& c, std::ostream* out) { *out << c.what; }
 
 class KeyboardLayerTyping : public KeyboardLayerTest, public ::testing::WithParamInterface<TypingCase> {};
 
@@ -80,6 +87,10 @@ TEST_P(KeyboardLayerTyping, QueuesTheTranslatedEntries) {
     SCOPED_TRACE(c.what);
     type(c.steps);
     EXPECT_EQ(drainQueue(), c.entries);
+}
+
+std::string caseName(const ::testing::TestParamInfo<TypingCase>& param) {
+    return testing_support::caseName(param.param.what);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -127,7 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {{k(U'ě'), 0x12}}},
         TypingCase{"a key that queues nothing leaves the accent for the next",
                    {dead, ctrlDown, tap(0x02, 0), ctrlUp, tap(0x12, 'e')},
-                   {{k(U'é'), 0x12}}}));
+                   {{k(U'é'), 0x12}}}),
+    caseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Layout, KeyboardLayerTyping,
@@ -164,7 +176,47 @@ INSTANTIATE_TEST_SUITE_P(
         TypingCase{
             "keys outside the layout are untouched",
             {tap(0x1E, 'a'), tap(0x0C, '-'), tap(0x1B, ']'), tap(0x3B, 0), down(alt), tap(0x02, 0), up(alt)},
-            {{'a', 0x1E}, {'-', 0x0C}, {']', 0x1B}, {0, 0x3B}, {0, 0x78}}}));
+            {{'a', 0x1E}, {'-', 0x0C}, {']', 0x1B}, {0, 0x3B}, {0, 0x78}}}),
+    caseName);
+
+// The character a queued code stands for, from the code page written out by
+// hand, as UTF-8.
+std::string shown(std::uint8_t code) { return testing_support::utf8(testing_support::codeLiteral(code)); }
+
+// Every letter of the accent table typed after the dead key and after
+// Shift+dead key, capitals with right Shift held.
+TEST_F(KeyboardLayerTest, EveryLetterOfTheAccentTableTakesBothAccents) {
+    struct Row {
+        char base;
+        std::uint8_t scan;
+        const char* acute;        // after the dead key
+        const char* caronOrRing;  // after Shift+dead key
+    };
+    const Row rows[] = {
+        {'a', 0x1E, "á", "a"}, {'c', 0x2E, "c", "č"}, {'d', 0x20, "d", "ď"}, {'e', 0x12, "é", "ě"},
+        {'i', 0x17, "í", "i"}, {'l', 0x26, "ĺ", "ľ"}, {'n', 0x31, "n", "ň"}, {'o', 0x18, "ó", "o"},
+        {'r', 0x13, "r", "ř"}, {'s', 0x1F, "s", "š"}, {'t', 0x14, "t", "ť"}, {'u', 0x16, "ú", "ů"},
+        {'y', 0x15, "ý", "y"}, {'z', 0x2C, "z", "ž"}, {'A', 0x1E, "Á", "A"}, {'C', 0x2E, "C", "Č"},
+        {'D', 0x20, "D", "Ď"}, {'E', 0x12, "É", "Ě"}, {'I', 0x17, "Í", "I"}, {'L', 0x26, "Ĺ", "Ľ"},
+        {'N', 0x31, "N", "Ň"}, {'O', 0x18, "Ó", "O"}, {'R', 0x13, "R", "Ř"}, {'S', 0x1F, "S", "Š"},
+        {'T', 0x14, "T", "Ť"}, {'U', 0x16, "Ú", "Ů"}, {'Y', 0x15, "Ý", "Y"}, {'Z', 0x2C, "Z", "Ž"},
+    };
+    for (const Row& row : rows) {
+        const bool capital = std::isupper(static_cast<unsigned char>(row.base)) != 0;
+        const std::vector<Step> letter =
+            capital ? std::vector<Step>{rightShiftDown, tap(row.scan, row.base), rightShiftUp}
+                    : std::vector<Step>{tap(row.scan, row.base)};
+        for (const bool shifted : {false, true}) {
+            type(shifted ? std::vector<Step>{leftShiftDown, shiftedDead, leftShiftUp} : std::vector<Step>{dead});
+            type(letter);
+            const std::vector<KeyEntry> entries = drainQueue();
+            ASSERT_EQ(entries.size(), 1u) << row.base;
+            EXPECT_EQ(entries[0].scan, row.scan) << row.base;
+            EXPECT_EQ(shown(entries[0].character), shifted ? row.caronOrRing : row.acute)
+                << (shifted ? "Shift+dead key, " : "dead key, ") << row.base;
+        }
+    }
+}
 
 TEST_F(KeyboardLayerTest, SwitchedOffTheKeyboardIsThePlatformsOwn) {
     screen::stopKeyTranslation();
