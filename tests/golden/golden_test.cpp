@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +13,7 @@
 #include "tests/golden/first_difference.h"
 #include "tests/golden/golden_cases.h"
 #include "tests/scenario/headless_run.h"
+#include "tests/support/test_names.h"
 
 namespace golden {
 
@@ -56,13 +56,9 @@ TEST_P(GoldenScreen, MatchesItsRecord) {
                                     << difference;
 }
 
-// "formula/017-ethanol" -> "formula_017_ethanol".
-std::string testName(const ::testing::TestParamInfo<golden::ScreenCase>& info) {
-    std::string name;
-    for (const char c : info.param.name) name += std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Screens, GoldenScreen, ::testing::ValuesIn(golden::goldenCases()), testName);
+INSTANTIATE_TEST_SUITE_P(Screens, GoldenScreen, ::testing::ValuesIn(golden::goldenCases()),
+                         [](const ::testing::TestParamInfo<golden::ScreenCase>& param) {
+                             return testing_support::caseName(param.param.name);
+                         });
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 
 #include "platform/keyboard.h"
 #include "tests/support/test_host.h"
+#include "tests/support/test_names.h"
 
 using namespace platform;
 
@@ -16,6 +18,8 @@ struct BiosCase {
     Modifiers modifiers;
     std::optional<KeyEntry> expected;
 };
+
+void PrintTo(const BiosCase& c, std::ostream* out) { *out << c.key; }
 
 class BiosEntryTest : public ::testing::TestWithParam<BiosCase> {};
 
@@ -52,10 +56,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BiosCase{"Ctrl+Left", 0x4B, 0, ctrl, KeyEntry{0, 0x73}},
                       BiosCase{"Alt+X", 0x2D, 'x', alt, KeyEntry{0, 0x2D}},
                       BiosCase{"Alt+1", 0x02, '1', alt, KeyEntry{0, 0x78}},
-                      BiosCase{"Alt+=", 0x0D, '=', alt, KeyEntry{0, 0x83}},
+                      BiosCase{"Alt+= (the dead key)", 0x0D, '=', alt, KeyEntry{0, 0x83}},
                       BiosCase{"Left Shift alone", 0x2A, 0, shift, std::nullopt},
                       BiosCase{"Ctrl alone", 0x1D, 0, ctrl, std::nullopt},
-                      BiosCase{"Czech layout letter", 0x03, 0x88, plain, KeyEntry{0x88, 0x03}}));
+                      BiosCase{"Czech layout letter", 0x03, 0x88, plain, KeyEntry{0x88, 0x03}}),
+    [](const ::testing::TestParamInfo<BiosCase>& param) { return testing_support::caseName(param.param.key); });
 
 class KeyboardTest : public ::testing::Test {
 protected:

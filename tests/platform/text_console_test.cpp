@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "platform/graphics_screen.h"
 #include "platform/text_console.h"
 #include "tests/support/test_host.h"
+#include "tests/support/test_names.h"
 
 using namespace platform;
 
@@ -115,6 +117,8 @@ struct AdapterCase {
     int glyphHeight;
 };
 
+void PrintTo(const AdapterCase& c, std::ostream* out) { *out << testing_support::adapterCaseName(c.adapter, c.mono); }
+
 class StandardGlyphsTest : public ::testing::TestWithParam<AdapterCase> {};
 
 TEST_P(StandardGlyphsTest, EachAdapterShowsItsOwnTextGlyphHeight) {
@@ -130,7 +134,10 @@ INSTANTIATE_TEST_SUITE_P(Adapters, StandardGlyphsTest,
                                            AdapterCase{Adapter::vga, true, VideoMode::monoText, 16},
                                            AdapterCase{Adapter::mcga, false, VideoMode::colourText, 16},
                                            AdapterCase{Adapter::ega, false, VideoMode::colourText, 14},
-                                           AdapterCase{Adapter::cga, false, VideoMode::colourText, 8}));
+                                           AdapterCase{Adapter::cga, false, VideoMode::colourText, 8}),
+                         [](const ::testing::TestParamInfo<AdapterCase>& param) {
+                             return testing_support::adapterCaseName(param.param.adapter, param.param.mono);
+                         });
 
 TEST(StandardGlyphs, ComeFromTheCodePage437Font) {
     for (const int height : {8, 14, 16}) {

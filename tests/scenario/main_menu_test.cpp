@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
+#include <ostream>
 
 #include "tests/scenario/headless_run.h"
+#include "tests/support/test_names.h"
 
 namespace {
 
@@ -32,6 +33,8 @@ struct DisplayCase {
 
 const std::string glyphStatus = std::string(" Using \xC9\xFA,\xCA\xFB  choose from the menu.") + std::string(45, ' ');
 const std::string plainStatus = " Using cursor movement keys choose from the menu." + std::string(31, ' ');
+
+void PrintTo(const DisplayCase& c, std::ostream* out) { *out << c.name; }
 
 class MainMenuDisplay : public ::testing::TestWithParam<DisplayCase> {};
 
@@ -85,11 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DisplayCase{"dash second", {"--", "x", "-"}, 0xD1, 0xE2, 0xC6, 0xE3, 0xE0, glyphStatus},
                       DisplayCase{"cga has no loadable glyphs", {"--adapter", "cga"}, 0xDA, 0xBF, 0xC0, 0xD9,
                                   0xB3, plainStatus}),
-    [](const ::testing::TestParamInfo<DisplayCase>& param) {
-        std::string name = param.param.name;
-        for (char& ch : name) if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return name;
-    });
+    [](const ::testing::TestParamInfo<DisplayCase>& param) { return testing_support::caseName(param.param.name); });
 
 TEST(MainMenu, OnAMonochromeDisplayTheBarIsBlackOnGrey) {
     HeadlessRun run;
