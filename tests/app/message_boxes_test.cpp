@@ -121,7 +121,10 @@ TEST_F(MessageBoxTest, SearchingBoxStaysOpenUntilClosed) {
     EXPECT_EQ(at(22, 13), (Cell{' ', 0x4F}));
     EXPECT_EQ(at(21, 12), (Cell{0xDA, 0x4E}));
     EXPECT_EQ(at(59, 16), (Cell{0xD9, 0x4E}));
-    for (int column = 1; column <= 80; ++column) EXPECT_EQ(at(column, 25), (Cell{0xB0, 0x07})) << "column " << column;
+    std::string attributes;
+    for (int column = 1; column <= 80; ++column) attributes += static_cast<char>(at(column, 25).attribute);
+    EXPECT_EQ(charactersAt(1, 25, 80), std::string(80, '\xB0')) << "row 25 blanked to the desktop pattern";
+    EXPECT_EQ(attributes, std::string(80, '\x07')) << "row 25 in the desktop pattern's attribute";
     EXPECT_EQ(app::showSearchingBox(7), 7);
     EXPECT_EQ(screen::openWindowCount(), 1);
     EXPECT_EQ(app::showSearchingBox(0), 0);

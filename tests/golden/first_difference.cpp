@@ -1,6 +1,5 @@
 #include "tests/golden/first_difference.h"
 
-#include <algorithm>
 #include <sstream>
 #include <vector>
 
@@ -15,6 +14,20 @@ std::vector<std::string> linesOf(const std::string& text) {
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
+}
+
+// Where line i (from 0) lies: its number, and its place in the section
+// below the nearest heading ("-- ...") above it.
+std::string placeOf(const std::vector<std::string>& lines, std::size_t i) {
+    std::string section = "the heading";
+    std::size_t sectionLine = 0;  // the heading's line number, 0 for none
+    for (std::size_t j = 0; j < i && j < lines.size(); ++j) {
+        if (lines[j].rfind("-- ", 0) == 0) {
+            section = "\"" + lines[j] + "\"";
+            sectionLine = j + 1;
+        }
+    }
+    return "line " + std::to_string(i + 1) + " (line " + std::to_string(i + 1 - sectionLine) + " of " + section + ")";
 }
 
 // Up to shownLines lines from `first` to before `end`, each marked.
@@ -42,21 +55,22 @@ std::string describeFirstDifference(const std::string& expected, const std::stri
         --wantEnd;
         --gotEnd;
     }
-    // The section heading ("-- ...") above the first difference, counted from 1.
-    std::string section = "the heading";
-    std::size_t sectionLine = 0;
-    for (std::size_t i = 0; i < first && i < want.size(); ++i) {
-        if (want[i].rfind("-- ", 0) == 0) {
-            section = "\"" + want[i] + "\"";
-            sectionLine = i + 1;
-        }
-    }
     std::ostringstream report;
-    report << "first difference at line " << first + 1 << ", line " << first + 1 - sectionLine << " of " << section
-           << "\n"
-           << excerpt(want, first, wantEnd, '-') << excerpt(got, first, gotEnd, '+');
-    if (want.size() == got.size() && expected.size() != actual.size() && first == want.size()) {
-        report << "(the texts differ only in their line ends)\n";
+    if (first == want.size() && first == got.size()) {
+        report << "the lines are the same; the texts differ in their line ends\n";
+    } else if (wantEnd - first == gotEnd - first) {
+        // As many lines on each side (a grid or a trace line changed): each
+        // line that differs, with its place.
+        std::size_t differing = 0;
+        for (std::size_t i = first; i < wantEnd; ++i) {
+            if (want[i] == got[i]) continue;
+            if (++differing > shownLines) continue;
+            report << placeOf(want, i) << ":\n-" << want[i] << "\n+" << got[i] << "\n";
+        }
+        if (differing > shownLines) report << "... " << differing - shownLines << " more lines differ\n";
+    } else {
+        report << "from " << placeOf(want, first) << ":\n"
+               << excerpt(want, first, wantEnd, '-') << excerpt(got, first, gotEnd, '+');
     }
     return report.str();
 }
