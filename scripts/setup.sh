@@ -1,11 +1,17 @@
 #!/bin/sh
-# Installs what the build needs from Debian's packages (through sudo when not
-# root) and builds Elemarium into ./build. Sourced by run.sh and test.sh.
+# Installs what Elemarium needs from Debian's packages (through sudo when not
+# root) and defines build_tree. Sourced by run.sh, test.sh and the other
+# scripts: with SETUP_FOR=program set before, only what building and running
+# the program needs; otherwise that and the tools of the test suite too.
 set -eu
 
-PACKAGES="build-essential cmake ninja-build pkg-config zlib1g-dev libpng-dev libsdl2-dev \
-libgtest-dev libgmock-dev libbenchmark-dev console-setup-linux bodr libelemental-dev xvfb xdotool x11-apps \
-clang-14 libclang-rt-14-dev valgrind"
+PROGRAM_PACKAGES="build-essential cmake ninja-build pkg-config zlib1g-dev libpng-dev libsdl2-dev \
+console-setup-linux"
+TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev bodr libelemental-dev xvfb xdotool x11-apps clang-14 \
+libclang-rt-14-dev valgrind desktop-file-utils appstream man-db groff-base dpkg-dev"
+
+PACKAGES=$PROGRAM_PACKAGES
+[ "${SETUP_FOR:-}" = program ] || PACKAGES="$PACKAGES $TEST_PACKAGES"
 
 missing=""
 for package in $PACKAGES; do

@@ -6,10 +6,10 @@ set -eu
 cd "$(dirname "$0")/.."
 . scripts/setup.sh
 
-build_tree build -DELEMARIUM_WERROR=ON
+build_tree build -DELEMARIUM_WERROR=ON -DELEMARIUM_TESTS=ON
 ctest --test-dir build --output-on-failure -j2
 
-build_tree build-sanitize -DELEMARIUM_WERROR=ON -DELEMARIUM_SANITIZE=ON
+build_tree build-sanitize -DELEMARIUM_WERROR=ON -DELEMARIUM_SANITIZE=ON -DELEMARIUM_TESTS=ON
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-sanitize --output-on-failure -j2
 

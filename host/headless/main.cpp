@@ -22,6 +22,11 @@ constexpr int usageStatus = 2;
     std::exit(usageStatus);
 }
 
+// A command line that could not be understood, with the way to the usage.
+[[noreturn]] void commandLineError(const std::string& problem) {
+    usageError(problem + "\nTry 'elemarium-headless --help' for more information.");
+}
+
 std::string readWholeFile(const std::string& path) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr) usageError("cannot read key file " + path);
@@ -46,7 +51,11 @@ headless::OutputFile openLog(const std::optional<std::string>& path, const char*
 
 int main(int argc, char** argv) {
     const headless::Options options = headless::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
-    if (!options.error.empty()) usageError(options.error);
+    if (!options.error.empty()) commandLineError(options.error);
+    if (options.help || options.version) {
+        std::fputs(options.help ? headless::usageText : "elemarium-headless " ELEMARIUM_VERSION "\n", stdout);
+        return 0;
+    }
 
     std::string scriptText;
     if (options.keys) scriptText = *options.keys;
@@ -63,14 +72,15 @@ int main(int argc, char** argv) {
     std::string outDirectory = options.outDirectory.value_or("");
     if (!outDirectory.empty() && outDirectory.front() != '/') {
         std::array<char, 4096> here{};
-        if (getcwd(here.data(), here.size()) != nullptr) outDirectory = std::string(here.data()) + "/" + outDirectory;
+        if (getcwd(here.data(), here.size()) != nullptr)
+            outDirectory = std::string(here.data()) + "/" + outDirectory;
     }
     if (options.workingDirectory && chdir(options.workingDirectory->c_str()) != 0) {
         usageError("cannot change to directory " + *options.workingDirectory);
     }
 
-    static headless::HeadlessHost host(std::move(script), headless::SnapshotWriter(outDirectory), std::move(trace),
-                                       std::move(sound));
+    static headless::HeadlessHost host(std::move(script), headless::SnapshotWriter(outDirectory),
+                                       std::move(trace), std::move(sound));
     platform::startMachine(options.machine, host, options.programArguments);
     for (const headless::DeviceErrorInjection& injection : options.deviceErrors) {
         platform::injectDeviceFault(injection.operation, injection.fault, injection.occurrence);

@@ -88,6 +88,30 @@ std::string parseDeviceError(std::string_view text, DeviceErrorInjection& inject
 
 }  // namespace
 
+const char* const usageText =
+    "Usage: elemarium-headless [OPTION]... [--] [ARGUMENT]...\n"
+    "Runs Elemarium without a window: keys come from a script, and each snap\n"
+    "writes what the display shows (NNN.png, NNN.vram, NNN.txt).\n"
+    "\n"
+    "  --data-dir DIR     run the program in DIR, where it reads prvkyus.dat and\n"
+    "                     vzorceus.ndx (default: the current directory); --cwd DIR\n"
+    "                     says the same\n"
+    "  --keys SCRIPT      the key script, e.g. 'p Right Enter snap Esc Esc q'\n"
+    "  --keys-file FILE   the key script read from FILE\n"
+    "  --out DIR          where the snapshots go (created when missing)\n"
+    "  --trace FILE       write the graphics operations to FILE\n"
+    "  --sound FILE       write the tones, pauses and bells to FILE\n"
+    "  --adapter NAME     the display adapter: vga (default), mcga, ega or cga\n"
+    "  --mono             a monochrome display (text mode 7)\n"
+    "  --device-error OP:CODE:DEVICE[:N]\n"
+    "                     make the N-th open, read or seek meet a device fault\n"
+    "  --help             show this help and end\n"
+    "  --version          show the version and end\n"
+    "\n"
+    "The program's own arguments follow the options: \"-\" chooses the plain\n"
+    "display. Exit status: the program's own (0 after Quit); 2 for a command\n"
+    "line or key script that cannot be used. See elemarium-headless(1).\n";
+
 Options parseOptions(const std::vector<std::string>& arguments) {
     Options options;
     std::size_t i = 0;
@@ -105,7 +129,11 @@ Options parseOptions(const std::vector<std::string>& arguments) {
             ++i;
             break;
         }
-        if (argument == "--cwd") {
+        if (argument == "--help") {
+            options.help = true;
+        } else if (argument == "--version") {
+            options.version = true;
+        } else if (argument == "--cwd" || argument == "--data-dir") {
             value(argument, options.workingDirectory);
         } else if (argument == "--keys") {
             value(argument, options.keys);

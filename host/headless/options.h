@@ -1,9 +1,13 @@
 #pragma once
 // The command line of the headless host:
 //
-//   elemarium-headless [--cwd DIR] [--keys SCRIPT | --keys-file FILE] [--out DIR]
+//   elemarium-headless [--data-dir DIR] [--keys SCRIPT | --keys-file FILE] [--out DIR]
 //                      [--trace FILE] [--sound FILE] [--adapter vga|mcga|ega|cga] [--mono]
 //                      [--device-error OP:CODE:DEVICE[:N]]... [--] [ARG...]
+//   elemarium-headless --help | --version
+//
+// --data-dir DIR (or --cwd DIR) runs the program in DIR, where it reads its
+// data files; without it, in the current directory.
 //
 // --device-error makes a file operation meet a device fault, as a failing
 // drive or printer would, so that the program's answer to it can be seen:
@@ -33,6 +37,8 @@ struct DeviceErrorInjection {
 };
 
 struct Options {
+    bool help = false;     // --help: the usage, nothing run
+    bool version = false;  // --version
     std::optional<std::string> workingDirectory;
     std::optional<std::string> keys;      // the script itself
     std::optional<std::string> keysFile;  // or the file that holds it
@@ -46,5 +52,8 @@ struct Options {
 };
 
 Options parseOptions(const std::vector<std::string>& arguments);
+
+// What --help prints.
+extern const char* const usageText;
 
 }  // namespace headless

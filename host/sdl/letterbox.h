@@ -1,6 +1,7 @@
 #pragma once
 // Where the PC display goes in the window: the largest rectangle of a PC
-// monitor's 4:3 shape, centred, with black bars around it.
+// monitor's 4:3 shape, centred, with black bars around it; or, for square
+// pixels, the picture at the largest whole multiple of its size.
 
 namespace desktop {
 
@@ -27,6 +28,20 @@ constexpr Box letterbox(int windowWidth, int windowHeight) {
     const long long tall = static_cast<long long>(windowHeight) * 4;
     const int width = wide > tall ? static_cast<int>(tall / 3) : windowWidth;
     const int height = wide > tall ? windowHeight : static_cast<int>(wide / 4);
+    return {(windowWidth - width) / 2, (windowHeight - height) / 2, width, height};
+}
+
+// The picture of `pictureWidth` × `pictureHeight` pixels at the largest whole
+// multiple that fits the window, centred; in a window smaller than the
+// picture, the 4:3 letterbox.
+constexpr Box integerBox(int windowWidth, int windowHeight, int pictureWidth, int pictureHeight) {
+    if (pictureWidth <= 0 || pictureHeight <= 0) return letterbox(windowWidth, windowHeight);
+    const int across = windowWidth / pictureWidth;
+    const int down = windowHeight / pictureHeight;
+    const int factor = across < down ? across : down;
+    if (factor < 1) return letterbox(windowWidth, windowHeight);
+    const int width = pictureWidth * factor;
+    const int height = pictureHeight * factor;
     return {(windowWidth - width) / 2, (windowHeight - height) / 2, width, height};
 }
 

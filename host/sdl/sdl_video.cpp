@@ -14,8 +14,8 @@ constexpr const char* windowTitle = "Elemarium 2.0";
 // The window opens at the size of the graphics screen: a PC monitor's 4:3.
 constexpr int initialWidth = 640;
 constexpr int initialHeight = 480;
-constexpr int minimumWidth = 160;
-constexpr int minimumHeight = 120;
+constexpr int minimumWidth = 640;
+constexpr int minimumHeight = 480;
 
 // The window's pixels are 32-bit 0xRRGGBB like the rendered display, so the
 // host scales into them itself (and may redraw a band of rows alone); other
@@ -86,6 +86,12 @@ bool DesktopWindow::open() {
     return true;
 }
 
+Box DesktopWindow::boxIn(int windowWidth, int windowHeight) const {
+    if (scaling_ == Scaling::sharpBilinear) return letterbox(windowWidth, windowHeight);
+    const platform::DisplaySize size = platform::displaySize();
+    return integerBox(windowWidth, windowHeight, size.width, size.height);
+}
+
 void DesktopWindow::toggleFullScreen() {
     const bool fullScreen = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     if (fullScreen) {
@@ -111,7 +117,7 @@ bool DesktopWindow::presentIfChanged(std::uint64_t nowMs) {
     if (size.width <= 0 || size.height <= 0) return false;
     SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
     if (surface == nullptr) return false;
-    const Box box = letterbox(surface->w, surface->h);
+    const Box box = boxIn(surface->w, surface->h);
 
     // A blink flip changes a few rows only: when the phase's rows are kept,
     // those alone are scaled and sent.

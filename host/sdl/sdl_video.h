@@ -14,6 +14,7 @@
 
 #include "host/sdl/blink.h"
 #include "host/sdl/blink_cache.h"
+#include "host/sdl/command_line.h"
 #include "host/sdl/letterbox.h"
 #include "platform/display_render.h"
 
@@ -21,6 +22,8 @@ namespace desktop {
 
 class DesktopWindow {
 public:
+    explicit DesktopWindow(Scaling scaling) : scaling_(scaling) {}
+
     // Starts SDL's video and opens the window. False when there is no display
     // to open it on; SDL_GetError() tells why.
     bool open();
@@ -54,6 +57,10 @@ private:
     // small to render into, or of another pixel format.
     bool fitSeparatePicture(platform::DisplaySize size);
 
+    // The display's box in a window of the given size.
+    Box boxIn(int windowWidth, int windowHeight) const;
+
+    Scaling scaling_;
     std::unique_ptr<SDL_Window, WindowCloser> window_;
     std::vector<std::uint32_t> separatePixels_;
     std::unique_ptr<SDL_Surface, SurfaceFreer> separateSurface_;  // over separatePixels_

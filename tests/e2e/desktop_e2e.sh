@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The desktop program end to end in a real X server (Xvfb): its window shows
 # the program's first screen in the 4:3 shape, keys reach the program (and F11
-# does not), Quit and closing the window end it with status 0, the start-up
-# measurement switch ends it after the first frame, and without a display it
-# says why and ends with status 1.
+# does not), Quit and closing the window end it with status 0, started in a
+# directory without data files it reads its own, the start-up measurement
+# switch ends it after the first frame, and without a display it says why and
+# ends with status 1; --help, --version and a bad command line are answered
+# without a window.
 #
 #   desktop_e2e.sh ELEMARIUM WINDOW_PROBE
 #
@@ -130,6 +132,27 @@ status=$?
 grep -q "elemarium: " "$WORK/stderr" || fail "without a display: no reason on standard error"
 echo "ok: no display"
 
+# ---- The command line, answered without a window
+(cd "$WORK" && exec env -u DISPLAY "$ELEMARIUM" --help) >"$WORK/stdout" 2>"$WORK/stderr"
+status=$?
+[ "$status" -eq 0 ] || fail "--help: exit status $status, expected 0"
+grep -q "^Usage: elemarium " "$WORK/stdout" || fail "--help: no usage on standard output"
+grep -q -- "--data-dir DIR" "$WORK/stdout" || fail "--help: --data-dir not described"
+[ ! -s "$WORK/stderr" ] || fail "--help: wrote to standard error"
+version=$(cd "$WORK" && env -u DISPLAY "$ELEMARIUM" --version)
+[[ "$version" =~ ^elemarium\ [0-9]+\.[0-9]+ ]] || fail "--version printed '$version'"
+(cd "$WORK" && exec env -u DISPLAY "$ELEMARIUM" --colour) >"$WORK/stdout" 2>"$WORK/stderr"
+status=$?
+[ "$status" -eq 2 ] || fail "unknown option: exit status $status, expected 2"
+[ "$(cat "$WORK/stderr")" = "elemarium: unknown option: --colour
+Try 'elemarium --help' for more information." ] || fail "unknown option: said '$(cat "$WORK/stderr")'"
+(cd "$WORK" && exec env -u DISPLAY "$ELEMARIUM" --data-dir "$WORK/missing") 2>"$WORK/stderr"
+status=$?
+[ "$status" -eq 2 ] || fail "missing data directory: exit status $status, expected 2"
+[ "$(cat "$WORK/stderr")" = "elemarium: no data directory $WORK/missing" ] ||
+    fail "missing data directory: said '$(cat "$WORK/stderr")'"
+echo "ok: --help, --version, unknown option, missing data directory"
+
 # ---- The X server
 for tool in Xvfb xdotool; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit $SKIP; }
@@ -194,7 +217,25 @@ xdotool key "$KEY_THAT_ENDS_PROGRAM"
 expect_exit 0 "the key $KEY_THAT_ENDS_PROGRAM"
 echo "ok: F11, letterbox, ending by a key"
 
-# ---- 3. The start-up measurement switch
+# ---- 3. Started where there are no data files, the program finds its own
+# (here: data/ of the source tree): F shows the blue substance list, not the
+# red box that says the file is missing.
+start_program
+within 10 shows_first_screen || fail "third start: the window does not show the first screen"
+xdotool key f
+shows_list() {
+    local colours
+    colours=$("$PROBE" colours "$WINDOW" 2>/dev/null) || return 1
+    [ "$(awk '$1 == "0000AA" { print $2 }' <<<"$colours")" -ge 100 ] 2>/dev/null &&
+        ! grep -q "^AA0000 " <<<"$colours"
+}
+within 10 shows_list || fail "F did not show the substance list: $("$PROBE" colours "$WINDOW" | head -n 6 | tr '\n' ' ')"
+xdotool key Escape
+xdotool key "$KEY_THAT_ENDS_PROGRAM"
+expect_exit 0 "the key $KEY_THAT_ENDS_PROGRAM after the substance list"
+echo "ok: the data files found from an empty directory"
+
+# ---- 4. The start-up measurement switch
 WINDOW=
 (cd "$WORK" && ELEMARIUM_EXIT_AFTER_FIRST_FRAME=1 exec "$ELEMARIUM") &
 PROGRAM_PID=$!

@@ -20,6 +20,14 @@ TEST(HeadlessOptions, TakesEveryOptionAndTheProgramArguments) {
     EXPECT_EQ(options.programArguments, (std::vector<std::string>{"-x", "y"}));
 }
 
+TEST(HeadlessOptions, HelpVersionAndTheDataDirectory) {
+    EXPECT_TRUE(parseOptions({"--help"}).help);
+    EXPECT_TRUE(parseOptions({"--version"}).version);
+    EXPECT_FALSE(parseOptions({"--", "--help"}).help);
+    EXPECT_EQ(parseOptions({"--data-dir", "/srv/chem"}).workingDirectory, "/srv/chem");
+    EXPECT_EQ(parseOptions({"--data-dir"}).error, "--data-dir needs a value");
+}
+
 TEST(HeadlessOptions, ProgramArgumentsBeginAtTheFirstNonOption) {
     EXPECT_EQ(parseOptions({"-"}).programArguments, (std::vector<std::string>{"-"}));
     EXPECT_EQ(parseOptions({"--mono", "-", "--mono"}).programArguments, (std::vector<std::string>{"-", "--mono"}));

@@ -122,19 +122,34 @@ TEST(HeadlessHost, ThePngShowsTheScreensColoursWhereItsCellsAre) {
     EXPECT_EQ(image.colourAt(0, 24 * 16), standardColour(3));
 }
 
+TEST(HeadlessHost, HelpAndVersionGoToStandardOutputWithStatusZero) {
+    HeadlessRun help;
+    EXPECT_EQ(help.runRaw({"--help"}), 0);
+    EXPECT_EQ(help.standardOutput().rfind("Usage: elemarium-headless ", 0), 0u) << help.standardOutput();
+    EXPECT_NE(help.standardOutput().find("--data-dir DIR"), std::string::npos);
+    EXPECT_EQ(help.standardError(), "");
+    EXPECT_EQ(help.snapshotCount(), 0);  // the program did not run
+    HeadlessRun version;
+    EXPECT_EQ(version.runRaw({"--version", "--mono"}), 0);
+    EXPECT_EQ(version.standardOutput().rfind("elemarium-headless 2.", 0), 0u) << version.standardOutput();
+}
+
 TEST(HeadlessHost, BadUsageNamesTheProblemWithStatusTwo) {
     struct Case {
         std::vector<std::string> arguments;
         const char* message;
     };
     const Case cases[] = {
-        {{"--frobnicate"}, "elemarium-headless: unknown option: --frobnicate\n"},
+        {{"--frobnicate"},
+         "elemarium-headless: unknown option: --frobnicate\nTry 'elemarium-headless --help' for more information.\n"},
         {{"--keys", "Up Hyper"}, "elemarium-headless: key script: unknown key name: Hyper\n"},
         {{"--keys-file", "/nonexistent/keys"}, "elemarium-headless: cannot read key file /nonexistent/keys\n"},
         {{"--out", "/proc/version"}, "elemarium-headless: cannot write snapshots into /proc/version\n"},
         {{"--trace", "/nonexistent/trace"}, "elemarium-headless: cannot write trace file /nonexistent/trace\n"},
-        {{"--adapter", "mda"}, "elemarium-headless: unknown adapter: mda (vga, mcga, ega or cga)\n"},
+        {{"--adapter", "mda"},
+         "elemarium-headless: unknown adapter: mda (vga, mcga, ega or cga)\nTry 'elemarium-headless --help' for more information.\n"},
         {{"--cwd", "/nonexistent"}, "elemarium-headless: cannot change to directory /nonexistent\n"},
+        {{"--data-dir", "/nonexistent"}, "elemarium-headless: cannot change to directory /nonexistent\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

@@ -32,4 +32,25 @@ TEST(Letterbox, LargestCentredFourByThreeBox) {
     }
 }
 
+TEST(Letterbox, IntegerBoxTakesWholeMultiplesOfThePicture) {
+    struct Case {
+        int width, height, pictureWidth, pictureHeight;
+        Box expected;
+    };
+    const Case cases[] = {
+        {640, 480, 640, 400, {0, 40, 640, 400}},         // the text screen, once, bars above and below
+        {640, 480, 640, 480, {0, 0, 640, 480}},          // the graphics screen fills it
+        {2560, 1440, 640, 400, {320, 120, 1920, 1200}},  // three times: the height decides
+        {1920, 1080, 640, 480, {320, 60, 1280, 960}},    // twice: three times would be too tall
+        {1279, 960, 640, 480, {319, 240, 640, 480}},     // a pixel short of twice: once
+        {320, 240, 640, 480, {0, 0, 320, 240}},          // smaller than the picture: the 4:3 letterbox
+        {640, 480, 0, 0, {0, 0, 640, 480}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.width << "x" << c.height << " " << c.pictureWidth << "x" << c.pictureHeight);
+        EXPECT_EQ(desktop::integerBox(c.width, c.height, c.pictureWidth, c.pictureHeight), c.expected);
+    }
+}
+
 }  // namespace

@@ -1,0 +1,54 @@
+#include "host/sdl/command_line.h"
+
+namespace desktop {
+
+const char* const usageText =
+    "Usage: elemarium [OPTION]... [--] [-]\n"
+    "A chemistry reference: a periodic table of 112 elements and the structural\n"
+    "formulae of 179 organic substances, behind one keyboard-driven menu.\n"
+    "\n"
+    "  --data-dir DIR    read prvkyus.dat and vzorceus.ndx from DIR\n"
+    "  --integer-scale   show the screen in whole multiples of square pixels\n"
+    "                    (default: as large as the window allows, 4:3, the\n"
+    "                    pixels' edges kept sharp)\n"
+    "  --help            show this help and end\n"
+    "  --version         show the version and end\n"
+    "  -                 the plain display: the standard PC characters\n"
+    "\n"
+    "Without --data-dir the data files are read from the current directory when\n"
+    "it holds either of them, and otherwise from the installed data directory.\n"
+    "F11 switches full screen on and off. See elemarium(1).\n";
+
+CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
+    CommandLine line;
+    std::size_t i = 0;
+    for (; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--") {
+            ++i;
+            break;
+        }
+        if (argument == "--help") {
+            line.help = true;
+        } else if (argument == "--version") {
+            line.version = true;
+        } else if (argument == "--integer-scale") {
+            line.scaling = Scaling::integer;
+        } else if (argument == "--data-dir") {
+            if (i + 1 >= arguments.size()) {
+                line.error = "--data-dir needs a directory";
+                return line;
+            }
+            line.dataDirectory = arguments[++i];
+        } else if (argument.size() > 1 && argument[0] == '-') {
+            line.error = "unknown option: " + argument;
+            return line;
+        } else {
+            break;  // the program's own arguments begin
+        }
+    }
+    line.programArguments.assign(arguments.begin() + static_cast<long>(i), arguments.end());
+    return line;
+}
+
+}  // namespace desktop

@@ -1,0 +1,59 @@
+#include "host/sdl/command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using desktop::parseCommandLine;
+using desktop::Scaling;
+using Arguments = std::vector<std::string>;
+
+TEST(DesktopCommandLine, OptionsComeBeforeTheProgramsOwnArguments) {
+    struct Case {
+        Arguments arguments;
+        Arguments programArguments;
+    };
+    const Case cases[] = {
+        {{}, {}},
+        {{"-"}, {"-"}},
+        {{"--data-dir", "d", "-"}, {"-"}},
+        {{"--integer-scale", "--", "--help"}, {"--help"}},
+        {{"-", "--help"}, {"-", "--help"}},  // after the first argument of the program's own, all are its own
+        {{"word", "-"}, {"word", "-"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.arguments));
+        const desktop::CommandLine line = parseCommandLine(c.arguments);
+        EXPECT_EQ(line.error, "");
+        EXPECT_FALSE(line.help);
+        EXPECT_EQ(line.programArguments, c.programArguments);
+    }
+}
+
+TEST(DesktopCommandLine, TakesEachOption) {
+    EXPECT_TRUE(parseCommandLine({"--help"}).help);
+    EXPECT_TRUE(parseCommandLine({"--version"}).version);
+    EXPECT_EQ(parseCommandLine({"--data-dir", "/srv/chem"}).dataDirectory, "/srv/chem");
+    EXPECT_EQ(parseCommandLine({}).dataDirectory, std::nullopt);
+    EXPECT_EQ(parseCommandLine({"--integer-scale"}).scaling, Scaling::integer);
+    EXPECT_EQ(parseCommandLine({}).scaling, Scaling::sharpBilinear);
+}
+
+TEST(DesktopCommandLine, BadUsageIsNamed) {
+    struct Case {
+        Arguments arguments;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"--fullscreen"}, "unknown option: --fullscreen"},
+        {{"-x"}, "unknown option: -x"},
+        {{"--data-dir"}, "--data-dir needs a directory"},
+        {{"--integer-scale", "--nope", "-"}, "unknown option: --nope"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        EXPECT_EQ(parseCommandLine(c.arguments).error, c.error);
+    }
+}
+
+}  // namespace
