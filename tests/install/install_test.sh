@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# `cmake --install` into a temporary prefix: every file where the desktop and
+# the manual expect it, the desktop entry, the AppStream metainfo and the
+# manual pages valid by their checkers, each icon of its size, and the
+# installed headless host run from another directory.
+#
+#   install_test.sh BUILD_DIRECTORY
+#
+# Exits 77 (skipped), after all other checks, when a checker is not installed.
+
+set -u
+BUILD=$1
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+. "$(dirname "$0")/installed_checks.sh"
+
+PREFIX=$WORK/prefix
+cmake --install "$BUILD" --prefix "$PREFIX" >"$WORK/install.log" 2>&1 || fail "cmake --install: $(cat "$WORK/install.log")"
+
+ID=org.elemarium.Elemarium
+expected=(
+    bin/elemarium-headless
+    share/elemarium/prvkyus.dat
+    share/elemarium/vzorceus.ndx
+    share/man/man1/elemarium.1
+    share/man/man1/elemarium-headless.1
+)
+desktop=no
+if [ -e "$BUILD/elemarium" ]; then
+    desktop=yes
+    expected+=(bin/elemarium "share/applications/$ID.desktop" "share/metainfo/$ID.metainfo.xml"
+        "share/icons/hicolor/scalable/apps/$ID.svg")
+    for size in 16 24 32 48 64 128 256; do expected+=("share/icons/hicolor/${size}x${size}/apps/$ID.png"); done
+fi
+for file in "${expected[@]}"; do
+    [ -f "$PREFIX/$file" ] || fail "not installed: $file"
+done
+echo "ok: every file installed"
+
+check_installed_programs "$PREFIX/bin" "$PREFIX/share/elemarium" "$WORK"
+echo "ok: the installed headless host, run from another directory"
+
+skipped=""
+if [ $desktop = yes ]; then
+    # Each PNG is as large as the folder it is in says (width and height from its header).
+    for size in 16 24 32 48 64 128 256; do
+        header=$(od -A n -t u1 -j 16 -N 8 "$PREFIX/share/icons/hicolor/${size}x${size}/apps/$ID.png" | tr -s ' ')
+        width=$(awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4 }' <<<"$header")
+        height=$(awk '{ print $5 * 16777216 + $6 * 65536 + $7 * 256 + $8 }' <<<"$header")
+        [ "$width $height" = "$size $size" ] || fail "the ${size}x${size} icon is ${width}x${height}"
+    done
+    echo "ok: icon sizes"
+
+    if command -v desktop-file-validate >/dev/null; then
+        out=$(desktop-file-validate "$PREFIX/share/applications/$ID.desktop" 2>&1) && [ -z "$out" ] ||
+            fail "desktop-file-validate: $out"
+        grep -q "^Exec=elemarium$" "$PREFIX/share/applications/$ID.desktop" || fail "the desktop entry starts something else"
+        echo "ok: desktop-file-validate"
+    else
+        skipped="$skipped desktop-file-validate (Debian package desktop-file-utils)"
+    fi
+    if command -v appstreamcli >/dev/null; then
+        out=$(appstreamcli validate --no-net --pedantic "$PREFIX/share/metainfo/$ID.metainfo.xml" 2>&1) ||
+            fail "appstreamcli validate: $out"
+        grep -q "^[EW]:" <<<"$out" && fail "appstreamcli validate: $out"
+        [ "$(grep -c "<caption>" "$PREFIX/share/metainfo/$ID.metainfo.xml")" -eq 5 ] ||
+            fail "the metainfo has not a caption for each of the five screenshots"
+        echo "ok: appstreamcli validate"
+    else
+        skipped="$skipped appstreamcli (Debian package appstream)"
+    fi
+fi
+
+if command -v man >/dev/null && command -v groff >/dev/null; then
+    for page in elemarium elemarium-headless; do
+        file=$PREFIX/share/man/man1/$page.1
+        [ -f "$file" ] || continue
+        warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings=w -l "$file" 2>&1 >/dev/null)
+        [ -z "$warnings" ] || fail "man --warnings $page.1: $warnings"
+        LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$file" 2>/dev/null | grep -q "EXIT STATUS" || fail "$page.1 shows no EXIT STATUS"
+    done
+    out=$(LC_ALL=C.UTF-8 MANWIDTH=1000 man -l "$PREFIX/share/man/man1/elemarium.1" 2>/dev/null)
+    for needed in "degrees Celsius" "kilograms per cubic metre" "--data-dir" "Search field" "Periodic table"; do
+        grep -q -- "$needed" <<<"$out" || fail "elemarium(1) does not say '$needed'"
+    done
+    echo "ok: manual pages without warnings"
+else
+    skipped="$skipped man/groff (Debian packages man-db, groff-base)"
+fi
+
+if [ -n "$skipped" ]; then
+    echo "SKIP: not installed here:$skipped"
+    exit 77
+fi
+echo "install: all checks passed"
