@@ -14,10 +14,12 @@ constexpr std::array<const char*, 2> dataFileNames{"prvkyus.dat", "vzorceus.ndx"
 // program's own directory.
 constexpr std::array<const char*, 2> installedDirectories{"../share/elemarium", "../data"};
 
+// Whatever stands under a data file's name counts: the program then opens
+// it and says what is wrong with it, rather than quietly reading others.
 bool holdsDataFile(const std::filesystem::path& directory) {
     std::error_code error;
     for (const char* name : dataFileNames) {
-        if (std::filesystem::is_regular_file(directory / name, error)) return true;
+        if (std::filesystem::exists(std::filesystem::symlink_status(directory / name, error))) return true;
     }
     return false;
 }

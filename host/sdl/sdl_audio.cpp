@@ -4,6 +4,8 @@
 
 #include <span>
 
+#include "host/sdl/quiet_standard_error.h"
+
 namespace desktop {
 
 namespace {
@@ -48,6 +50,7 @@ bool Speaker::openDevice() {
     if (device_ != 0) return true;
     if (unavailable_) return false;
     unavailable_ = true;  // one attempt: a missing device stays missing for this run
+    const QuietStandardError quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     SDL_AudioSpec wanted{};
     wanted.freq = wantedSampleRate;

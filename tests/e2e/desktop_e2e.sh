@@ -2,7 +2,8 @@
 # The desktop program end to end in a real X server (Xvfb): its window shows
 # the program's first screen in the 4:3 shape, keys reach the program (and F11
 # does not), Quit and closing the window end it with status 0, started in a
-# directory without data files it reads its own, the start-up measurement
+# directory without data files it reads its own, without a sound device it
+# stays quiet, the start-up measurement
 # switch ends it after the first frame, and without a display it says why and
 # ends with status 1; --help, --version and a bad command line are answered
 # without a window.
@@ -235,7 +236,27 @@ xdotool key "$KEY_THAT_ENDS_PROGRAM"
 expect_exit 0 "the key $KEY_THAT_ENDS_PROGRAM after the substance list"
 echo "ok: the data files found from an empty directory"
 
-# ---- 4. The start-up measurement switch
+# ---- 4. Without a sound device the program says nothing of it and plays no
+# tones: a substance name with a bell character rings the bell when the list
+# shows it, through ALSA with a device that does not exist.
+mkdir -p "$WORK/bell"
+printf 'bell\a%45s\r\n' "" >"$WORK/bell/vzorceus.ndx"
+(cd "$WORK/bell" && SDL_AUDIODRIVER=alsa AUDIODEV=elemarium-no-such-device exec "$ELEMARIUM") 2>"$WORK/stderr" &
+PROGRAM_PID=$!
+WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name "$TITLE" | head -n 1)
+[ -n "$WINDOW" ] || fail "no window for the sound check"
+xdotool windowmove "$WINDOW" 0 0
+xdotool windowfocus "$WINDOW"
+within 10 shows_first_screen || fail "sound check: the window does not show the first screen"
+xdotool key f
+within 10 shows_list || fail "sound check: F did not show the substance list"
+xdotool key Escape
+xdotool key "$KEY_THAT_ENDS_PROGRAM"
+expect_exit 0 "the key $KEY_THAT_ENDS_PROGRAM after the bell"
+[ ! -s "$WORK/stderr" ] || fail "without a sound device the program wrote: $(head -n 5 "$WORK/stderr")"
+echo "ok: quiet without a sound device"
+
+# ---- 5. The start-up measurement switch
 WINDOW=
 (cd "$WORK" && ELEMARIUM_EXIT_AFTER_FIRST_FRAME=1 exec "$ELEMARIUM") &
 PROGRAM_PID=$!

@@ -23,6 +23,7 @@ TEST(DataDirectory, OwnFilesWinThenTheInstalledDirectory) {
     const fs::path root = scratch.path();
     touch(root / "own/vzorceus.ndx");                    // a user's own file, the other missing
     fs::create_directories(root / "empty");              // neither file
+    fs::create_directories(root / "odd/prvkyus.dat");    // not a file, but under a data file's name
     touch(root / "empty-but-other/notes.txt");           // other files do not count
     touch(root / "prefix/share/elemarium/prvkyus.dat");  // an installed program
     touch(root / "prefix/share/elemarium/vzorceus.ndx");
@@ -43,6 +44,7 @@ TEST(DataDirectory, OwnFilesWinThenTheInstalledDirectory) {
     const std::string file = (root / "own/vzorceus.ndx").string();
     const Case cases[] = {
         {"own file in the current directory", {}, "own", "prefix/bin", "", ""},
+        {"anything under a data file's name", {}, "odd", "prefix/bin", "", ""},
         {"none here: the installed directory", {}, "empty", "prefix/bin", "prefix/share/elemarium", ""},
         {"other files are not data files", {}, "empty-but-other", "prefix/bin", "prefix/share/elemarium", ""},
         {"none here: the build tree's data", {}, "empty", "source/build", "source/data", ""},
