@@ -4,6 +4,7 @@
 
 #include "host/sdl/letterbox.h"
 #include "host/sdl/scale.h"
+#include "host/sdl/window_manager.h"
 #include "platform/text_console.h"
 
 namespace desktop {
@@ -93,15 +94,35 @@ Box DesktopWindow::boxIn(int windowWidth, int windowHeight) const {
 }
 
 void DesktopWindow::toggleFullScreen() {
-    const bool fullScreen = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    if (fullScreen) {
-        SDL_SetWindowFullscreen(window_.get(), 0);
-        // Back to the window's own size: without a window manager to restore
-        // it, SDL would keep taking the window for as large as the screen.
-        SDL_SetWindowSize(window_.get(), windowedWidth_, windowedHeight_);
-    } else {
-        SDL_GetWindowSize(window_.get(), &windowedWidth_, &windowedHeight_);
-        SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_Window* window = window_.get();
+    switch (fullScreen_) {
+        case FullScreen::off: {
+            SDL_GetWindowSize(window, &windowedWidth_, &windowedHeight_);
+            SDL_Rect screen{};
+            if (windowManagerRuns(window) || SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &screen) != 0) {
+                SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+                fullScreen_ = FullScreen::byWindowManager;
+            } else {
+                // Nobody would grant the request, while SDL would take the
+                // window for as large as the screen and draw past its edges.
+                SDL_SetWindowPosition(window, screen.x, screen.y);
+                SDL_SetWindowSize(window, screen.w, screen.h);
+                fullScreen_ = FullScreen::bySize;
+            }
+            break;
+        }
+        case FullScreen::byWindowManager:
+            SDL_SetWindowFullscreen(window, 0);
+            // Back to the window's own size, should the window manager not restore it.
+            SDL_SetWindowSize(window, windowedWidth_, windowedHeight_);
+            fullScreen_ = FullScreen::off;
+            break;
+        case FullScreen::bySize:
+            // Back to its size, in the screen's corner: where no window
+            // manager runs, SDL does not learn where the window was moved.
+            SDL_SetWindowSize(window, windowedWidth_, windowedHeight_);
+            fullScreen_ = FullScreen::off;
+            break;
     }
     stale_ = true;
 }

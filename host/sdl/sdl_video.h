@@ -66,6 +66,10 @@ private:
     std::unique_ptr<SDL_Surface, SurfaceFreer> separateSurface_;  // over separatePixels_
     BlinkCache blinkCache_;
     bool stale_ = true;
+    // How the window went full screen: by asking the window manager, or,
+    // where none runs, by taking the screen's size.
+    enum class FullScreen : std::uint8_t { off, byWindowManager, bySize };
+    FullScreen fullScreen_ = FullScreen::off;
     int windowedWidth_ = 0;  // the window's size before it went full screen
     int windowedHeight_ = 0;
     std::uint64_t shownVersion_ = 0;

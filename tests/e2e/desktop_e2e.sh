@@ -189,7 +189,11 @@ within 10 shows_first_screen || fail "second start: the window does not show the
 # F11 toggles full screen (where a window manager grants it) and back, and
 # stays with the host: the program's screen goes on as if it had not been pressed.
 xdotool key F11
-sleep 0.5
+# Without a window manager (none runs here) the window itself covers the
+# screen, the whole picture in its 4:3 box: 1280x960 with bars above and below.
+within 10 has_size 1280 1024 || fail "F11 without a window manager did not cover the 1280x1024 screen"
+within 10 is_black 0 0 1280 32 || fail "full screen: no black bar above the picture"
+within 10 shows_first_screen 0 32 1280 960 || fail "full screen: the whole picture is not in the 1280x960 box"
 xdotool key F11
 within 10 has_size 640 480 || fail "F11 twice did not bring the window back to 640x480"
 shows_one_of_first() {
