@@ -17,7 +17,7 @@ struct Box {
 struct RowRange {
     int begin = 0;  // first row
     int end = 0;    // one past the last
-    bool empty() const { return end <= begin; }
+    constexpr bool empty() const { return end <= begin; }
     friend bool operator==(const RowRange&, const RowRange&) = default;
 };
 

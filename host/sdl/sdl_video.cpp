@@ -160,7 +160,9 @@ void DesktopWindow::render(std::span<std::uint32_t> picture, std::uint64_t versi
     platform::renderDisplay(picture, phase);
     const platform::DisplaySize size = platform::displaySize();
     if (version != shownVersion_ || size.width != shownSize_.width || size.height != shownSize_.height) {
-        blinkCache_.reset(version, rowsChangedByBlink({true, true}, {false, false}), size.width, size.height);
+        // The rows blinking changes, and those that box rows on their edges mix in.
+        blinkCache_.reset(version, withNeighbours(rowsChangedByBlink({true, true}, {false, false}), size.height),
+                          size.width, size.height);
         shownSize_ = size;
     }
     blinkCache_.keep(version, phase, picture);

@@ -19,10 +19,11 @@ PROBE=$2
 
 # ---- The program's first screen, the main menu: the one place to update when
 # it changes. Each RRGGBB colour must cover at least the given share of the
-# picture, in per mille (the shaded background, the menu's cyan, its shadow);
+# picture, in per mille (the menu's and the status line's cyan, the shaded
+# background's black: less where its fine pattern is scaled, and so mixed);
 # the first key (an xdotool key name) must change what the screen shows, the
 # second must end the program with status 0 (the menu's Quit).
-FIRST_SCREEN_COLOURS="000000:450 AAAAAA:120 00AAAA:60 555555:2"
+FIRST_SCREEN_COLOURS="00AAAA:60 000000:30"
 KEY_THAT_CHANGES_SCREEN=Down
 KEY_THAT_ENDS_PROGRAM=q
 # ----
@@ -224,9 +225,12 @@ echo "ok: F11, letterbox, ending by a key"
 
 # ---- 3. Started where there are no data files, the program finds its own
 # (here: data/ of the source tree): F shows the blue substance list, not the
-# red box that says the file is missing.
-start_program
-within 10 shows_first_screen || fail "third start: the window does not show the first screen"
+# red box that says the file is missing. With --integer-scale the 640x400
+# text screen stands once, unscaled, between black bars in the 640x480 window.
+start_program --integer-scale
+within 10 shows_first_screen 0 40 640 400 || fail "--integer-scale: the text screen is not in the middle 640x400"
+within 10 is_black 0 0 640 40 || fail "--integer-scale: no black bar above the text screen"
+within 10 is_black 0 440 640 40 || fail "--integer-scale: no black bar below the text screen"
 xdotool key f
 shows_list() {
     local colours
@@ -238,7 +242,7 @@ within 10 shows_list || fail "F did not show the substance list: $("$PROBE" colo
 xdotool key Escape
 xdotool key "$KEY_THAT_ENDS_PROGRAM"
 expect_exit 0 "the key $KEY_THAT_ENDS_PROGRAM after the substance list"
-echo "ok: the data files found from an empty directory"
+echo "ok: the data files found from an empty directory; --integer-scale"
 
 # ---- 4. Without a sound device the program says nothing of it and plays no
 # tones: a substance name with a bell character rings the bell when the list
