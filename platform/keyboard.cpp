@@ -5,16 +5,12 @@
 #include "platform/host.h"
 #include "platform/machine.h"
 #include "platform/machine_parts.h"
+#include "platform/scan_codes.h"
 #include "platform/sound.h"
 
 namespace platform {
 
 namespace {
-
-constexpr std::uint8_t leftShiftScan = 0x2A;
-constexpr std::uint8_t rightShiftScan = 0x36;
-constexpr std::uint8_t ctrlScan = 0x1D;
-constexpr std::uint8_t altScan = 0x38;
 
 struct Keyboard {
     std::deque<KeyEntry> queue;
@@ -30,16 +26,16 @@ Keyboard keyboard;
 void trackModifier(const KeyEvent& event) {
     const bool down = !event.release;
     switch (event.scan) {
-        case leftShiftScan:
+        case scanCode::leftShift:
             keyboard.leftShift = down;
             break;
-        case rightShiftScan:
+        case scanCode::rightShift:
             keyboard.rightShift = down;
             break;
-        case ctrlScan:
+        case scanCode::ctrl:
             keyboard.ctrl = down;
             break;
-        case altScan:
+        case scanCode::alt:
             keyboard.alt = down;
             break;
         default:

@@ -3,11 +3,14 @@
 #include <array>
 
 #include "platform/keyboard.h"
+#include "platform/scan_codes.h"
 #include "platform/sound.h"
 
 namespace screen {
 
 namespace {
+
+namespace scanCode = platform::scanCode;
 
 // Keys without a character, by scan code.
 struct ScanCommand {
@@ -16,11 +19,14 @@ struct ScanCommand {
 };
 // clang-format off
 constexpr std::array<ScanCommand, 20> scanCommands{{
-    {0x48, command::up},     {0x50, command::down},     {0x4B, command::left}, {0x4D, command::right},
-    {0x49, command::pageUp}, {0x51, command::pageDown}, {0x47, command::home}, {0x4F, command::end},
-    {0x3B, 16}, {0x3C, 17}, {0x3D, 18}, {0x3E, 19}, {0x3F, 20},  // F1 .. F5
-    {0x40, 21}, {0x41, 22}, {0x42, 23}, {0x43, 24}, {0x44, 25},  // F6 .. F10
-    {0x52, command::insert}, {0x53, command::del},
+    {scanCode::up,     command::up},     {scanCode::down,     command::down},
+    {scanCode::left,   command::left},   {scanCode::right,    command::right},
+    {scanCode::pageUp, command::pageUp}, {scanCode::pageDown, command::pageDown},
+    {scanCode::home,   command::home},   {scanCode::end,      command::end},
+    {scanCode::f1, command::f1}, {scanCode::f2, command::f2}, {scanCode::f3, command::f3}, {scanCode::f4, command::f4},
+    {scanCode::f5, command::f5}, {scanCode::f6, command::f6}, {scanCode::f7, command::f7}, {scanCode::f8, command::f8},
+    {scanCode::f9, command::f9}, {scanCode::f10, command::f10},
+    {scanCode::insert, command::insert}, {scanCode::del, command::del},
 }};
 // clang-format on
 

@@ -4,13 +4,16 @@
 #include <cstdint>
 
 #include "platform/keyboard.h"
+#include "platform/scan_codes.h"
 #include "screen/kamenicky.h"
 
 namespace screen {
 
 namespace {
 
-constexpr std::uint8_t deadKeyScan = 0x0D;  // right of minus on the top row ("=" on a US keyboard)
+namespace scanCode = platform::scanCode;
+
+constexpr std::uint8_t deadKeyScan = scanCode::equals;  // right of minus on the top row
 
 enum class PendingAccent : std::uint8_t { none, acute, caronOrRing };
 
@@ -36,19 +39,19 @@ struct LayoutKey {
 };
 // clang-format off
 constexpr std::array<LayoutKey, 12> layoutKeys{{
-    // scan  US key   plain      left Shift
-    {0x02, /* 1 */   k(U'+'),   k(U'1')},
-    {0x03, /* 2 */   k(U'ě'),   k(U'2')},
-    {0x04, /* 3 */   k(U'š'),   k(U'3')},
-    {0x05, /* 4 */   k(U'č'),   k(U'4')},
-    {0x06, /* 5 */   k(U'ř'),   k(U'5')},
-    {0x07, /* 6 */   k(U'ž'),   k(U'6')},
-    {0x08, /* 7 */   k(U'ý'),   k(U'7')},
-    {0x09, /* 8 */   k(U'á'),   k(U'8')},
-    {0x0A, /* 9 */   k(U'í'),   k(U'9')},
-    {0x0B, /* 0 */   k(U'é'),   k(U'0')},
-    {0x1A, /* [ */   k(U'ú'),   k(U'[')},
-    {0x27, /* ; */   k(U'ů'),   k(U';')},
+    // key                    plain      left Shift
+    {scanCode::digit1,        k(U'+'),   k(U'1')},
+    {scanCode::digit2,        k(U'ě'),   k(U'2')},
+    {scanCode::digit3,        k(U'š'),   k(U'3')},
+    {scanCode::digit4,        k(U'č'),   k(U'4')},
+    {scanCode::digit5,        k(U'ř'),   k(U'5')},
+    {scanCode::digit6,        k(U'ž'),   k(U'6')},
+    {scanCode::digit7,        k(U'ý'),   k(U'7')},
+    {scanCode::digit8,        k(U'á'),   k(U'8')},
+    {scanCode::digit9,        k(U'í'),   k(U'9')},
+    {scanCode::digit0,        k(U'é'),   k(U'0')},
+    {scanCode::leftBracket,   k(U'ú'),   k(U'[')},
+    {scanCode::semicolon,     k(U'ů'),   k(U';')},
 }};
 
 // The letters the dead key changes: the letter typed, what it becomes after

@@ -5,9 +5,13 @@
 #include <array>
 #include <string>
 
+#include "platform/scan_codes.h"
+
 namespace headless {
 
 namespace {
+
+namespace scanCode = platform::scanCode;
 
 // The typewriter block of a US keyboard by set-1 scan code: the character
 // each key prints alone and with Shift.
@@ -19,18 +23,18 @@ struct PrintingKey {
 
 // clang-format off
 constexpr std::array<PrintingKey, 48> printingKeys{{
-    {0x02, '1', '!'}, {0x03, '2', '@'}, {0x04, '3', '#'}, {0x05, '4', '$'}, {0x06, '5', '%'},
-    {0x07, '6', '^'}, {0x08, '7', '&'}, {0x09, '8', '*'}, {0x0A, '9', '('}, {0x0B, '0', ')'},
-    {0x0C, '-', '_'}, {0x0D, '=', '+'},
-    {0x10, 'q', 'Q'}, {0x11, 'w', 'W'}, {0x12, 'e', 'E'}, {0x13, 'r', 'R'}, {0x14, 't', 'T'},
-    {0x15, 'y', 'Y'}, {0x16, 'u', 'U'}, {0x17, 'i', 'I'}, {0x18, 'o', 'O'}, {0x19, 'p', 'P'},
-    {0x1A, '[', '{'}, {0x1B, ']', '}'},
-    {0x1E, 'a', 'A'}, {0x1F, 's', 'S'}, {0x20, 'd', 'D'}, {0x21, 'f', 'F'}, {0x22, 'g', 'G'},
-    {0x23, 'h', 'H'}, {0x24, 'j', 'J'}, {0x25, 'k', 'K'}, {0x26, 'l', 'L'},
-    {0x27, ';', ':'}, {0x28, '\'', '"'}, {0x29, '`', '~'}, {0x2B, '\\', '|'},
-    {0x2C, 'z', 'Z'}, {0x2D, 'x', 'X'}, {0x2E, 'c', 'C'}, {0x2F, 'v', 'V'}, {0x30, 'b', 'B'},
-    {0x31, 'n', 'N'}, {0x32, 'm', 'M'}, {0x33, ',', '<'}, {0x34, '.', '>'}, {0x35, '/', '?'},
-    {0x39, ' ', ' '},
+    {scanCode::digit1,       '1', '!'},  {scanCode::digit2,       '2', '@'},  {scanCode::digit3,       '3', '#'},  {scanCode::digit4,       '4', '$'},
+    {scanCode::digit5,       '5', '%'},  {scanCode::digit6,       '6', '^'},  {scanCode::digit7,       '7', '&'},  {scanCode::digit8,       '8', '*'},
+    {scanCode::digit9,       '9', '('},  {scanCode::digit0,       '0', ')'},  {scanCode::minus,        '-', '_'},  {scanCode::equals,       '=', '+'},
+    {scanCode::q,            'q', 'Q'},  {scanCode::w,            'w', 'W'},  {scanCode::e,            'e', 'E'},  {scanCode::r,            'r', 'R'},
+    {scanCode::t,            't', 'T'},  {scanCode::y,            'y', 'Y'},  {scanCode::u,            'u', 'U'},  {scanCode::i,            'i', 'I'},
+    {scanCode::o,            'o', 'O'},  {scanCode::p,            'p', 'P'},  {scanCode::leftBracket,  '[', '{'},  {scanCode::rightBracket, ']', '}'},
+    {scanCode::a,            'a', 'A'},  {scanCode::s,            's', 'S'},  {scanCode::d,            'd', 'D'},  {scanCode::f,            'f', 'F'},
+    {scanCode::g,            'g', 'G'},  {scanCode::h,            'h', 'H'},  {scanCode::j,            'j', 'J'},  {scanCode::k,            'k', 'K'},
+    {scanCode::l,            'l', 'L'},  {scanCode::semicolon,    ';', ':'},  {scanCode::apostrophe,   '\'', '"'}, {scanCode::backquote,    '`', '~'},
+    {scanCode::backslash,    '\\', '|'}, {scanCode::z,            'z', 'Z'},  {scanCode::x,            'x', 'X'},  {scanCode::c,            'c', 'C'},
+    {scanCode::v,            'v', 'V'},  {scanCode::b,            'b', 'B'},  {scanCode::n,            'n', 'N'},  {scanCode::m,            'm', 'M'},
+    {scanCode::comma,        ',', '<'},  {scanCode::period,       '.', '>'},  {scanCode::slash,        '/', '?'},  {scanCode::space,        ' ', ' '},
 }};
 
 struct NamedKey {
@@ -39,12 +43,15 @@ struct NamedKey {
 };
 
 constexpr std::array<NamedKey, 26> namedKeys{{
-    {"Up", 0x48},   {"Down", 0x50}, {"Left", 0x4B},  {"Right", 0x4D},     {"PgUp", 0x49},  {"PgDn", 0x51},
-    {"Home", 0x47}, {"End", 0x4F},  {"Ins", 0x52},   {"Del", 0x53},       {"Enter", 0x1C}, {"Esc", 0x01},
-    {"Tab", 0x0F},  {"Backspace", 0x0E}, {"Space", 0x39},
-    {"F1", 0x3B},   {"F2", 0x3C},   {"F3", 0x3D},    {"F4", 0x3E},        {"F5", 0x3F},    {"F6", 0x40},
-    {"F7", 0x41},   {"F8", 0x42},   {"F9", 0x43},    {"F10", 0x44},
-    {"Dead", 0x0D},  // the key right of the minus key ("=" on a US keyboard)
+    {"Up", scanCode::up},              {"Down", scanCode::down},          {"Left", scanCode::left},
+    {"Right", scanCode::right},        {"PgUp", scanCode::pageUp},        {"PgDn", scanCode::pageDown},
+    {"Home", scanCode::home},          {"End", scanCode::end},            {"Ins", scanCode::insert},
+    {"Del", scanCode::del},            {"Enter", scanCode::enter},        {"Esc", scanCode::escape},
+    {"Tab", scanCode::tab},            {"Backspace", scanCode::backspace}, {"Space", scanCode::space},
+    {"F1", scanCode::f1},              {"F2", scanCode::f2},              {"F3", scanCode::f3},
+    {"F4", scanCode::f4},              {"F5", scanCode::f5},              {"F6", scanCode::f6},
+    {"F7", scanCode::f7},              {"F8", scanCode::f8},              {"F9", scanCode::f9},
+    {"F10", scanCode::f10},            {"Dead", scanCode::equals},  // the key right of the minus key
 }};
 // clang-format on
 

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "host/headless/key_script.h"
+#include "platform/scan_codes.h"
 
 using headless::KeyStroke;
 using headless::parseKeyScript;
 using headless::ScriptStep;
 
 namespace {
+
+namespace scanCode = platform::scanCode;
 
 KeyStroke key(std::uint8_t scan, bool leftShift = false) {
     KeyStroke stroke;
@@ -41,17 +44,17 @@ TEST(KeyScript, QuotedTextIsOneStepPerCharacter) {
 TEST(KeyScript, ModifierPrefixesCombine) {
     const auto script = parseKeyScript("Ctrl+N Alt+x LShift+RShift+1 RShift+1 Ctrl+Left Ctrl++");
     ASSERT_EQ(script.error, "");
-    KeyStroke ctrlN = key(0x31);
+    KeyStroke ctrlN = key(scanCode::n);
     ctrlN.ctrl = true;
-    KeyStroke altX = key(0x2D);
+    KeyStroke altX = key(scanCode::x);
     altX.alt = true;
-    KeyStroke bothShifts = key(0x02, true);
+    KeyStroke bothShifts = key(scanCode::digit1, true);
     bothShifts.rightShift = true;
-    KeyStroke rightShift = key(0x02);
+    KeyStroke rightShift = key(scanCode::digit1);
     rightShift.rightShift = true;
-    KeyStroke ctrlLeft = key(0x4B);
+    KeyStroke ctrlLeft = key(scanCode::left);
     ctrlLeft.ctrl = true;
-    KeyStroke ctrlPlus = key(0x0D, true);
+    KeyStroke ctrlPlus = key(scanCode::equals, true);
     ctrlPlus.ctrl = true;
     const std::vector<ScriptStep> expected{keys({ctrlN}),      keys({altX}),     keys({bothShifts}),
                                            keys({rightShift}), keys({ctrlLeft}), keys({ctrlPlus})};

@@ -4,12 +4,15 @@
 #include <ostream>
 
 #include "platform/keyboard.h"
+#include "platform/scan_codes.h"
 #include "tests/support/test_host.h"
 #include "tests/support/test_names.h"
 
 using namespace platform;
 
 namespace {
+
+namespace scanCode = platform::scanCode;
 
 struct BiosCase {
     const char* key;
@@ -83,15 +86,15 @@ TEST_F(KeyboardTest, EntriesComeOutInTheOrderTyped) {
 }
 
 TEST_F(KeyboardTest, ShiftStatesFollowPressesAndReleases) {
-    deliverKey({0x2A, 0, false});
+    deliverKey({scanCode::leftShift, 0, false});
     EXPECT_TRUE(leftShiftHeld());
     EXPECT_FALSE(rightShiftHeld());
-    deliverKey({0x36, 0, false});
+    deliverKey({scanCode::rightShift, 0, false});
     EXPECT_TRUE(rightShiftHeld());
     press(0x3B);  // F1 with Shift held
     EXPECT_EQ(readKey(), (KeyEntry{0, 0x54}));
-    deliverKey({0x2A, 0, true});
-    deliverKey({0x36, 0, true});
+    deliverKey({scanCode::leftShift, 0, true});
+    deliverKey({scanCode::rightShift, 0, true});
     EXPECT_FALSE(leftShiftHeld());
     EXPECT_FALSE(rightShiftHeld());
     EXPECT_EQ(queuedKeyCount(), 0);  // Shift alone makes no entry
@@ -125,9 +128,9 @@ TEST_F(KeyboardTest, PollingAnEmptyQueueGivesTheHostAChance) {
 }
 
 // A layer that swallows the "=" key and turns every "2" key into 0x88.
-bool swallowEquals(const KeyEvent& press) { return press.scan == 0x0D; }
+bool swallowEquals(const KeyEvent& press) { return press.scan == scanCode::equals; }
 void changeTwo(KeyEntry& queued) {
-    if (queued.scan == 0x03) queued.character = 0x88;
+    if (queued.scan == scanCode::digit2) queued.character = 0x88;
 }
 const KeyHook testHook{swallowEquals, changeTwo};
 
@@ -135,8 +138,8 @@ TEST_F(KeyboardTest, HookCanSwallowAPressOrChangeItsEntry) {
     setKeyHook(&testHook);
     press(0x0D, '=');
     press(0x03, '2');
-    deliverKey({0x2A, 0, false});  // Shift presses reach the hook but make no entry
-    deliverKey({0x2A, 0, true});
+    deliverKey({scanCode::leftShift, 0, false});  // Shift presses reach the hook but make no entry
+    deliverKey({scanCode::leftShift, 0, true});
     press(0x1E, 'a');
     ASSERT_EQ(queuedKeyCount(), 2);
     EXPECT_EQ(readKey(), (KeyEntry{0x88, 0x03}));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/keyboard.h"
+#include "platform/scan_codes.h"
 #include "platform/text_console.h"
 #include "platform/text_file.h"
 #include "screen/display_flags.h"
@@ -24,14 +25,16 @@ using platform::Cell;
 
 namespace {
 
+namespace scanCode = platform::scanCode;
+
 struct Key {
     std::uint8_t scan = 0;
     std::uint8_t printed = 0;
 };
-const Key left{0x4B}, right{0x4D}, up{0x48}, down{0x50}, home{0x47}, end{0x4F}, enter{0x1C, 13},
-    escape{0x01, 27};
+const Key left{scanCode::left}, right{scanCode::right}, up{scanCode::up}, down{scanCode::down}, home{scanCode::home}, end{scanCode::end}, enter{scanCode::enter, 13},
+    escape{scanCode::escape, 27};
 Key letter(char c) {
-    return {0x1E, static_cast<std::uint8_t>(c)};
+    return {scanCode::a, static_cast<std::uint8_t>(c)};
 }
 
 template <std::size_t N>

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/keyboard.h"
+#include "platform/scan_codes.h"
 #include "platform/text_console.h"
 #include "screen/text_window.h"
 #include "tests/support/test_host.h"
@@ -20,6 +21,8 @@ using platform::Cell;
 
 namespace {
 
+namespace scanCode = platform::scanCode;
+
 // A key press as the host delivers it: scan code and printed character.
 // Ctrl combinations hold Ctrl down around the key.
 struct Key {
@@ -27,16 +30,16 @@ struct Key {
     std::uint8_t printed = 0;
     bool ctrl = false;
 };
-const Key up{0x48}, down{0x50}, left{0x4B}, right{0x4D}, home{0x47}, end{0x4F}, pageUp{0x49}, pageDown{0x51},
-    ins{0x52}, del{0x53}, f1{0x3B}, f7{0x41}, f10{0x44}, tab{0x0F, 9}, enter{0x1C, 13}, escape{0x01, 27},
-    backspace{0x0E, 8}, ctrlN{0x31, 'n', true}, ctrlJ{0x24, 'j', true};
+const Key up{scanCode::up}, down{scanCode::down}, left{scanCode::left}, right{scanCode::right}, home{scanCode::home}, end{scanCode::end}, pageUp{scanCode::pageUp}, pageDown{scanCode::pageDown},
+    ins{scanCode::insert}, del{scanCode::del}, f1{scanCode::f1}, f7{scanCode::f7}, f10{scanCode::f10}, tab{scanCode::tab, 9}, enter{scanCode::enter, 13}, escape{scanCode::escape, 27},
+    backspace{scanCode::backspace, 8}, ctrlN{scanCode::n, 'n', true}, ctrlJ{scanCode::j, 'j', true};
 
 using Keys = std::vector<Key>;
 
 // The keys that type a text, one per character.
 Keys typed(std::string_view text) {
     Keys keys;
-    for (const char c : text) keys.push_back({0x1E, static_cast<std::uint8_t>(c)});
+    for (const char c : text) keys.push_back({scanCode::a, static_cast<std::uint8_t>(c)});
     return keys;
 }
 
@@ -78,9 +81,9 @@ protected:
         for (std::size_t i = 0; i < keys.size(); ++i) {
             machine.host.inputs.push_back([key = keys[i], look, i] {
                 if (look) look(i);
-                if (key.ctrl) platform::deliverKey({0x1D, 0, false});
+                if (key.ctrl) platform::deliverKey({scanCode::ctrl, 0, false});
                 platform::deliverKey({key.scan, key.printed, false});
-                if (key.ctrl) platform::deliverKey({0x1D, 0, true});
+                if (key.ctrl) platform::deliverKey({scanCode::ctrl, 0, true});
             });
         }
     }

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "platform/keyboard.h"
+#include "platform/scan_codes.h"
 #include "screen/key_reading.h"
 #include "tests/support/test_host.h"
 
 using namespace screen;
 
 namespace {
+
+namespace scanCode = platform::scanCode;
 
 TEST(KeyCommand, EveryEntryMapsAsTheKeyTableSays) {
     struct Case {
@@ -31,8 +34,8 @@ TEST(KeyCommand, EveryEntryMapsAsTheKeyTableSays) {
 
 TEST(KeyReading, ReadCommandTakesTheNextEntry) {
     testing_support::MachineFixture machine;
-    platform::deliverKey({0x31, 'n', false});
-    platform::deliverKey({0x4F, 0, false});
+    platform::deliverKey({scanCode::n, 'n', false});
+    platform::deliverKey({scanCode::end, 0, false});
     EXPECT_EQ(readCommand(), 'n');
     EXPECT_EQ(readCommand(), command::end);
 }
@@ -41,7 +44,7 @@ TEST(KeyReading, WaitKeyPollsTakesOneKeyAndEmptiesTheQueue) {
     testing_support::MachineFixture machine;
     machine.host.inputs.push_back([] {});  // the first poll finds nothing
     machine.host.inputs.push_back([] {
-        for (int i = 0; i < 10; ++i) platform::deliverKey({0x1E, 'a', false});
+        for (int i = 0; i < 10; ++i) platform::deliverKey({scanCode::a, 'a', false});
     });
     waitKey();
     EXPECT_EQ(platform::queuedKeyCount(), 0);
@@ -50,7 +53,7 @@ TEST(KeyReading, WaitKeyPollsTakesOneKeyAndEmptiesTheQueue) {
 
 TEST(KeyReading, AKeyAlreadyWaitingEndsWaitKeyAfterItsFirstPause) {
     testing_support::MachineFixture machine;
-    platform::deliverKey({0x1E, 'a', false});
+    platform::deliverKey({scanCode::a, 'a', false});
     waitKey();
     EXPECT_EQ(machine.host.events, (std::vector<std::string>{"pause 5", "pause 200"}));
     EXPECT_EQ(machine.host.polls, 0);

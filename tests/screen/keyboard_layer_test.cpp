@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/keyboard.h"
+#include "platform/scan_codes.h"
 #include "screen/kamenicky.h"
 #include "tests/support/code_page_literals.h"
 #include "tests/support/test_host.h"
@@ -18,6 +19,8 @@
 using platform::KeyEntry;
 
 namespace {
+
+namespace scanCode = platform::scanCode;
 
 // One thing the user does: a key pressed and let go, or a key pressed or let
 // go alone (for holding Shift or Ctrl, or releasing a key later). `printed`
@@ -96,48 +99,48 @@ std::string caseName(const ::testing::TestParamInfo<TypingCase>& param) {
 INSTANTIATE_TEST_SUITE_P(
     DeadKey, KeyboardLayerTyping,
     ::testing::Values(
-        TypingCase{"dead key, e: acute", {dead, tap(0x12, 'e')}, {{k(U'é'), 0x12}}},
+        TypingCase{"dead key, e: acute", {dead, tap(scanCode::e, 'e')}, {{k(U'é'), 0x12}}},
         TypingCase{"left Shift+dead key, e: caron",
-                   {leftShiftDown, shiftedDead, leftShiftUp, tap(0x12, 'e')},
+                   {leftShiftDown, shiftedDead, leftShiftUp, tap(scanCode::e, 'e')},
                    {{k(U'ě'), 0x12}}},
         TypingCase{"right Shift+dead key, e: caron",
-                   {rightShiftDown, shiftedDead, rightShiftUp, tap(0x12, 'e')},
+                   {rightShiftDown, shiftedDead, rightShiftUp, tap(scanCode::e, 'e')},
                    {{k(U'ě'), 0x12}}},
         TypingCase{"Shift+dead key, Shift+R: capital with caron",
-                   {leftShiftDown, shiftedDead, tap(0x13, 'R'), leftShiftUp},
+                   {leftShiftDown, shiftedDead, tap(scanCode::r, 'R'), leftShiftUp},
                    {{k(U'Ř'), 0x13}}},
         TypingCase{"dead key, Shift+E: capital with acute",
-                   {dead, rightShiftDown, tap(0x12, 'E'), rightShiftUp},
+                   {dead, rightShiftDown, tap(scanCode::e, 'E'), rightShiftUp},
                    {{k(U'É'), 0x12}}},
         TypingCase{"Shift+dead key, u: ring",
-                   {leftShiftDown, shiftedDead, leftShiftUp, tap(0x16, 'u')},
+                   {leftShiftDown, shiftedDead, leftShiftUp, tap(scanCode::u, 'u')},
                    {{k(U'ů'), 0x16}}},
-        TypingCase{"dead key, c: c is its own acute", {dead, tap(0x2E, 'c')}, {{'c', 0x2E}}},
+        TypingCase{"dead key, c: c is its own acute", {dead, tap(scanCode::c, 'c')}, {{'c', 0x2E}}},
         TypingCase{"Shift+dead key, a: a is its own caron",
-                   {leftShiftDown, shiftedDead, leftShiftUp, tap(0x1E, 'a')},
+                   {leftShiftDown, shiftedDead, leftShiftUp, tap(scanCode::a, 'a')},
                    {{'a', 0x1E}}},
         TypingCase{"dead key, x: x, and the accent is spent",
-                   {dead, tap(0x2D, 'x'), tap(0x12, 'e'), tap(0x03, '2')},
+                   {dead, tap(scanCode::x, 'x'), tap(scanCode::e, 'e'), tap(scanCode::digit2, '2')},
                    {{'x', 0x2D}, {'e', 0x12}, {k(U'ě'), 0x03}}},
         TypingCase{"dead key, Enter: Enter, and the accent is spent",
-                   {dead, tap(0x1C, '\r'), tap(0x12, 'e')},
+                   {dead, tap(scanCode::enter, '\r'), tap(scanCode::e, 'e')},
                    {{13, 0x1C}, {'e', 0x12}}},
-        TypingCase{"dead key twice, a", {dead, dead, tap(0x1E, 'a')}, {{k(U'á'), 0x1E}}},
+        TypingCase{"dead key twice, a", {dead, dead, tap(scanCode::a, 'a')}, {{k(U'á'), 0x1E}}},
         TypingCase{"the last dead key press sets the accent",
-                   {leftShiftDown, shiftedDead, leftShiftUp, dead, tap(0x12, 'e'), dead, leftShiftDown,
-                    shiftedDead, leftShiftUp, tap(0x12, 'e')},
+                   {leftShiftDown, shiftedDead, leftShiftUp, dead, tap(scanCode::e, 'e'), dead, leftShiftDown,
+                    shiftedDead, leftShiftUp, tap(scanCode::e, 'e')},
                    {{k(U'é'), 0x12}, {k(U'ě'), 0x12}}},
         TypingCase{"dead key, 2: the layout is skipped once",
-                   {dead, tap(0x03, '2'), tap(0x03, '2')},
+                   {dead, tap(scanCode::digit2, '2'), tap(scanCode::digit2, '2')},
                    {{'2', 0x03}, {k(U'ě'), 0x03}}},
         TypingCase{"Shift pressed and let go leaves the accent as set",
-                   {dead, leftShiftDown, leftShiftUp, rightShiftDown, rightShiftUp, tap(0x12, 'e')},
+                   {dead, leftShiftDown, leftShiftUp, rightShiftDown, rightShiftUp, tap(scanCode::e, 'e')},
                    {{k(U'é'), 0x12}}},
         TypingCase{"letting go of the dead key does not set the accent again",
-                   {leftShiftDown, down(deadKey, '+'), leftShiftUp, up(deadKey), tap(0x12, 'e')},
+                   {leftShiftDown, down(deadKey, '+'), leftShiftUp, up(deadKey), tap(scanCode::e, 'e')},
                    {{k(U'ě'), 0x12}}},
         TypingCase{"a key that queues nothing leaves the accent for the next",
-                   {dead, ctrlDown, tap(0x02, 0), ctrlUp, tap(0x12, 'e')},
+                   {dead, ctrlDown, tap(scanCode::digit1, 0), ctrlUp, tap(scanCode::e, 'e')},
                    {{k(U'é'), 0x12}}}),
     caseName);
 
@@ -145,8 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
     Layout, KeyboardLayerTyping,
     ::testing::Values(
         TypingCase{"the number row types Czech letters",
-                   {tap(0x02, '1'), tap(0x03, '2'), tap(0x04, '3'), tap(0x05, '4'), tap(0x06, '5'),
-                    tap(0x07, '6'), tap(0x08, '7'), tap(0x09, '8'), tap(0x0A, '9'), tap(0x0B, '0')},
+                   {tap(scanCode::digit1, '1'), tap(scanCode::digit2, '2'), tap(scanCode::digit3, '3'), tap(scanCode::digit4, '4'), tap(scanCode::digit5, '5'),
+                    tap(scanCode::digit6, '6'), tap(scanCode::digit7, '7'), tap(scanCode::digit8, '8'), tap(scanCode::digit9, '9'), tap(scanCode::digit0, '0')},
                    {{'+', 0x02},
                     {k(U'ě'), 0x03},
                     {k(U'š'), 0x04},
@@ -158,24 +161,24 @@ INSTANTIATE_TEST_SUITE_P(
                     {k(U'í'), 0x0A},
                     {k(U'é'), 0x0B}}},
         TypingCase{"left Shift gives the digits",
-                   {leftShiftDown, tap(0x02, '!'), tap(0x03, '@'), tap(0x0B, ')'), leftShiftUp},
+                   {leftShiftDown, tap(scanCode::digit1, '!'), tap(scanCode::digit2, '@'), tap(scanCode::digit0, ')'), leftShiftUp},
                    {{'1', 0x02}, {'2', 0x03}, {'0', 0x0B}}},
         TypingCase{"right Shift gives the keyboard's own characters",
-                   {rightShiftDown, tap(0x02, '!'), tap(0x03, '@'), rightShiftUp},
+                   {rightShiftDown, tap(scanCode::digit1, '!'), tap(scanCode::digit2, '@'), rightShiftUp},
                    {{'!', 0x02}, {'@', 0x03}}},
         TypingCase{"with both Shift keys the right one wins",
-                   {leftShiftDown, rightShiftDown, tap(0x02, '!'), rightShiftUp, tap(0x02, '!'), leftShiftUp,
-                    tap(0x02, '1')},
+                   {leftShiftDown, rightShiftDown, tap(scanCode::digit1, '!'), rightShiftUp, tap(scanCode::digit1, '!'), leftShiftUp,
+                    tap(scanCode::digit1, '1')},
                    {{'!', 0x02}, {'1', 0x02}, {'+', 0x02}}},
         TypingCase{"[ and ; give u with acute and ring",
-                   {tap(0x1A, '['), tap(0x27, ';'), leftShiftDown, tap(0x1A, '{'), tap(0x27, ':'),
-                    leftShiftUp, rightShiftDown, tap(0x1A, '{'), tap(0x27, ':'), rightShiftUp},
+                   {tap(scanCode::leftBracket, '['), tap(scanCode::semicolon, ';'), leftShiftDown, tap(scanCode::leftBracket, '{'), tap(scanCode::semicolon, ':'),
+                    leftShiftUp, rightShiftDown, tap(scanCode::leftBracket, '{'), tap(scanCode::semicolon, ':'), rightShiftUp},
                    {{k(U'ú'), 0x1A}, {k(U'ů'), 0x27}, {'[', 0x1A}, {';', 0x27}, {'{', 0x1A}, {':', 0x27}}},
         TypingCase{
-            "Ctrl+2 is looked up by its scan code", {ctrlDown, tap(0x03, 0), ctrlUp}, {{k(U'ě'), 0x03}}},
+            "Ctrl+2 is looked up by its scan code", {ctrlDown, tap(scanCode::digit2, 0), ctrlUp}, {{k(U'ě'), 0x03}}},
         TypingCase{
             "keys outside the layout are untouched",
-            {tap(0x1E, 'a'), tap(0x0C, '-'), tap(0x1B, ']'), tap(0x3B, 0), down(alt), tap(0x02, 0), up(alt)},
+            {tap(scanCode::a, 'a'), tap(scanCode::minus, '-'), tap(scanCode::rightBracket, ']'), tap(scanCode::f1, 0), down(alt), tap(scanCode::digit1, 0), up(alt)},
             {{'a', 0x1E}, {'-', 0x0C}, {']', 0x1B}, {0, 0x3B}, {0, 0x78}}}),
     caseName);
 
@@ -220,7 +223,7 @@ TEST_F(KeyboardLayerTest, EveryLetterOfTheAccentTableTakesBothAccents) {
 
 TEST_F(KeyboardLayerTest, SwitchedOffTheKeyboardIsThePlatformsOwn) {
     screen::stopKeyTranslation();
-    type({dead, tap(0x12, 'e'), tap(0x03, '2'), tap(0x02, '1'), leftShiftDown, tap(0x02, '!'), leftShiftUp});
+    type({dead, tap(scanCode::e, 'e'), tap(scanCode::digit2, '2'), tap(scanCode::digit1, '1'), leftShiftDown, tap(scanCode::digit1, '!'), leftShiftUp});
     EXPECT_EQ(drainQueue(),
               (std::vector<KeyEntry>{{'=', 0x0D}, {'e', 0x12}, {'2', 0x03}, {'1', 0x02}, {'!', 0x02}}));
 }
@@ -228,27 +231,27 @@ TEST_F(KeyboardLayerTest, SwitchedOffTheKeyboardIsThePlatformsOwn) {
 TEST_F(KeyboardLayerTest, PendingAccentWaitsForTheLayerToComeBack) {
     type({dead});
     screen::stopKeyTranslation();
-    type({tap(0x12, 'e')});  // queued while off: neither changed nor spending the accent
+    type({tap(scanCode::e, 'e')});  // queued while off: neither changed nor spending the accent
     screen::startKeyTranslation();
-    type({tap(0x12, 'e'), tap(0x12, 'e')});
+    type({tap(scanCode::e, 'e'), tap(scanCode::e, 'e')});
     EXPECT_EQ(drainQueue(), (std::vector<KeyEntry>{{'e', 0x12}, {k(U'é'), 0x12}, {'e', 0x12}}));
 }
 
 TEST_F(KeyboardLayerTest, KeyLostToAFullQueueLeavesTheAccentPending) {
-    for (int i = 0; i < platform::keyQueueCapacity; ++i) type({tap(0x1E, 'a')});
-    type({dead, tap(0x12, 'e')});  // lost with a beep
+    for (int i = 0; i < platform::keyQueueCapacity; ++i) type({tap(scanCode::a, 'a')});
+    type({dead, tap(scanCode::e, 'e')});  // lost with a beep
     ASSERT_EQ(platform::queuedKeyCount(), platform::keyQueueCapacity);
     platform::flushKeyQueue();
-    type({tap(0x12, 'e')});
+    type({tap(scanCode::e, 'e')});
     EXPECT_EQ(drainQueue(), (std::vector<KeyEntry>{{k(U'é'), 0x12}}));
 }
 
 TEST_F(KeyboardLayerTest, ResetForgetsTheAccentAndSwitchesOff) {
     type({dead});
     screen::resetKeyTranslation();
-    type({tap(0x03, '2')});
+    type({tap(scanCode::digit2, '2')});
     screen::startKeyTranslation();
-    type({tap(0x12, 'e')});
+    type({tap(scanCode::e, 'e')});
     EXPECT_EQ(drainQueue(), (std::vector<KeyEntry>{{'2', 0x03}, {'e', 0x12}}));
 }
 

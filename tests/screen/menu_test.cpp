@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/keyboard.h"
+#include "platform/scan_codes.h"
 #include "platform/text_console.h"
 #include "screen/menu.h"
 #include "screen/text_output.h"
@@ -13,6 +14,8 @@ using namespace screen;
 using platform::Cell;
 
 namespace {
+
+namespace scanCode = platform::scanCode;
 
 std::vector<int> chosen;  // ids of the items whose actions ran, in order
 
@@ -219,10 +222,10 @@ TEST_F(MenuTest, BarIsDrawnClippedAndErasedCompletely) {
 
 TEST_F(MenuTest, KeysTypedAheadAreFlushed) {
     buildVerticalMenu();
-    platform::deliverKey({0x50, 0, false});  // typed before the menu was drawn: lost
+    platform::deliverKey({scanCode::down, 0, false});  // typed before the menu was drawn: lost
     machine.host.inputs.push_back([] {
-        platform::deliverKey({0x50, 0, false});
-        platform::deliverKey({0x50, 0, false});  // typed ahead after the first: flushed too
+        platform::deliverKey({scanCode::down, 0, false});
+        platform::deliverKey({scanCode::down, 0, false});  // typed ahead after the first: flushed too
     });
     type({enter});
     run();

@@ -7,12 +7,15 @@
 
 #include "host/sdl/printed_character.h"
 #include "platform/codepage.h"
+#include "platform/scan_codes.h"
 #include "screen/program_glyphs.h"
 #include "tests/support/test_host.h"
 
 using desktop::pcScanCode;
 
 namespace {
+
+namespace scanCode = platform::scanCode;
 
 // The PC keyboard's letter rows as they run on the keyboard, with the scan
 // code of their first key.
@@ -90,30 +93,30 @@ TEST(DesktopKeys, KeyEventsCarryTheLayoutsCharacterOnlyWhenTheBiosWouldUseIt) {
     using platform::KeyEvent;
     const Case cases[] = {
         {"letter", keyboardEvent(SDL_KEYDOWN, SDL_SCANCODE_A, SDLK_a, KMOD_NONE), "a",
-         KeyEvent{0x1E, 'a', false}},
+         KeyEvent{scanCode::a, 'a', false}},
         {"shifted letter", keyboardEvent(SDL_KEYDOWN, SDL_SCANCODE_A, SDLK_a, KMOD_LSHIFT), "A",
-         KeyEvent{0x1E, 'A', false}},
+         KeyEvent{scanCode::a, 'A', false}},
         {"layout's own character", keyboardEvent(SDL_KEYDOWN, SDL_SCANCODE_0, SDLK_0, KMOD_NONE), "\xC3\xA9",
-         KeyEvent{0x0B, 0x82, false}},  // é on a Czech keyboard's 0 key
+         KeyEvent{scanCode::digit0, 0x82, false}},  // é on a Czech keyboard's 0 key
         {"character outside the code page", keyboardEvent(SDL_KEYDOWN, SDL_SCANCODE_2, SDLK_2, KMOD_NONE),
-         "\xC4\x9B", KeyEvent{0x03, 0, false}},  // ě
+         "\xC4\x9B", KeyEvent{scanCode::digit2, 0, false}},  // ě
         {"repeat is a further press", keyboardEvent(SDL_KEYDOWN, SDL_SCANCODE_B, SDLK_b, KMOD_NONE, 1), "b",
-         KeyEvent{0x30, 'b', false}},
-        {"release", keyboardEvent(SDL_KEYUP, SDL_SCANCODE_A, SDLK_a, KMOD_NONE), "", KeyEvent{0x1E, 0, true}},
+         KeyEvent{scanCode::b, 'b', false}},
+        {"release", keyboardEvent(SDL_KEYUP, SDL_SCANCODE_A, SDLK_a, KMOD_NONE), "", KeyEvent{scanCode::a, 0, true}},
         {"Ctrl combination", keyboardEvent(SDL_KEYDOWN, SDL_SCANCODE_C, SDLK_c, KMOD_LCTRL), "c",
-         KeyEvent{0x2E, 0, false}},
+         KeyEvent{scanCode::c, 0, false}},
         {"Alt combination", keyboardEvent(SDL_KEYDOWN, SDL_SCANCODE_X, SDLK_x, KMOD_LALT), "x",
-         KeyEvent{0x2D, 0, false}},
+         KeyEvent{scanCode::x, 0, false}},
         {"key without text", keyboardEvent(SDL_KEYDOWN, SDL_SCANCODE_LEFT, SDLK_LEFT, KMOD_NONE), "",
-         KeyEvent{0x4B, 0, false}},
+         KeyEvent{scanCode::left, 0, false}},
         {"modifier press", keyboardEvent(SDL_KEYDOWN, SDL_SCANCODE_RSHIFT, SDLK_RSHIFT, KMOD_RSHIFT), "",
-         KeyEvent{0x36, 0, false}},
+         KeyEvent{scanCode::rightShift, 0, false}},
         {"right Alt of a layout without AltGr",
-         keyboardEvent(SDL_KEYDOWN, SDL_SCANCODE_RALT, SDLK_RALT, KMOD_RALT), "", KeyEvent{0x38, 0, false}},
+         keyboardEvent(SDL_KEYDOWN, SDL_SCANCODE_RALT, SDLK_RALT, KMOD_RALT), "", KeyEvent{scanCode::alt, 0, false}},
         {"AltGr itself", keyboardEvent(SDL_KEYDOWN, SDL_SCANCODE_RALT, SDLK_MODE, KMOD_MODE), "",
          std::nullopt},
         {"AltGr character", keyboardEvent(SDL_KEYDOWN, SDL_SCANCODE_V, SDLK_v, KMOD_MODE), "@",
-         KeyEvent{0x2F, '@', false}},
+         KeyEvent{scanCode::v, '@', false}},
         {"full-screen key", keyboardEvent(SDL_KEYDOWN, SDL_SCANCODE_F11, SDLK_F11, KMOD_NONE), "",
          std::nullopt},
         {"full-screen key release", keyboardEvent(SDL_KEYUP, SDL_SCANCODE_F11, SDLK_F11, KMOD_NONE), "",
