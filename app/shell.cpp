@@ -2,8 +2,7 @@
 
 #include <string_view>
 
-#include "app/message_boxes.h"
-#include "app/program_exit.h"
+#include "app/info_box.h"
 #include "graphics/graphics_driver.h"
 #include "organic/substance_list.h"
 #include "platform/process.h"
@@ -11,16 +10,14 @@
 #include "ptable/periodic_table.h"
 #include "screen/critical_error_box.h"
 #include "screen/display_flags.h"
-#include "screen/glyph_set.h"
-#include "screen/keyboard_layer.h"
 #include "screen/menu.h"
 #include "screen/text_output.h"
+#include "screen/text_screens.h"
 #include "screen/text_window.h"
 
 namespace app {
 
 namespace {
-
 
 struct MainMenuEntry {
     std::uint8_t y;
@@ -76,18 +73,16 @@ void startProgram() {
 void runShell() {
     for (;;) {
         screen::openWindow(1, 1, 80, 25, 0x00, 0, 0x00, false, 0x00);
-        if (screen::glyphMode()) screen::setGlyphMode(screen::installGlyphSet());
+        screen::enterTextScreens();
         screen::fillWindow(0xB0, 0x07);
-        screen::startKeyTranslation();
         screen::installCriticalErrorHandler();
         screen::setStatusLine(screen::glyphMode() ? glyphMainHelp : plainMainHelp);
         runMainMenu();
-        if (screen::glyphMode()) screen::restoreGlyphSet();
-        screen::stopKeyTranslation();
+        screen::leaveTextScreens();
         screen::closeWindow();
     }
 }
 
-int quitProgram() { exitProgram(0); }
+int quitProgram() { screen::exitProgram(0); }
 
 }  // namespace app

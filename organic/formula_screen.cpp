@@ -1,16 +1,12 @@
 #include "organic/formula_screen.h"
 
-#include <array>
-#include <cstdio>
-
-#include "app/program_exit.h"
 #include "formula/catalogue.h"
 #include "formula/draw_formula.h"
 #include "graphics/graphics_system.h"
 #include "organic/formula_table.h"
 #include "organic/list_state.h"
 #include "organic/substance_list.h"
-#include "platform/process.h"
+#include "screen/graphics_start.h"
 #include "screen/key_reading.h"
 #include "screen/text_window.h"
 
@@ -18,22 +14,7 @@ namespace organic {
 
 namespace {
 
-// Starts the VGA's 640x480 mode; without it the program cannot go on.
-void startFormulaGraphics() {
-    const graphics::StartResult started = graphics::startGraphics(graphics::DriverRequest::vga);
-    if (started.driver != graphics::Driver::vga) {
-        graphics::closeGraphics();
-        platform::writeStandardOutput("VGA required !");
-        app::exitProgram(1);
-    }
-    const graphics::GraphicsError error = graphics::graphicsError();
-    if (error != graphics::GraphicsError::none) {
-        std::array<char, 128> message{};
-        std::snprintf(message.data(), message.size(), " Graphics system error: %s\n", graphics::errorMessage(error));
-        platform::writeStandardOutput(message.data());
-        app::exitProgram(1);
-    }
-}
+constexpr screen::GraphicsStartMessages startMessages{"VGA required !", " Graphics system error: "};
 
 }  // namespace
 
@@ -50,7 +31,7 @@ void showFormula() {
     // fault's box can be seen.
     ListState& list = listState();
     readRecord(list.cursorRecord);
-    startFormulaGraphics();
+    screen::startGraphicsOrEnd(graphics::DriverRequest::vga, startMessages);
     formula::prepareFormulaScreen();
     drawFormulaFor(list.recordText.data());
     screen::waitKey();

@@ -10,6 +10,8 @@ ListState state;
 
 ListState& listState() { return state; }
 
+void resetListState() { state = ListState{}; }
+
 std::uint32_t topRecord() { return state.cursorRecord - static_cast<std::uint32_t>(state.cursorRow) + 1; }
 
 void readRecord(std::uint32_t record) {

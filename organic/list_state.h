@@ -26,6 +26,8 @@ struct ListState {
 };
 
 ListState& listState();
+// No file open, the bar on the first record, as at the program's start.
+void resetListState();
 
 // The record shown on list row 1: cursorRecord - cursorRow + 1.
 std::uint32_t topRecord();

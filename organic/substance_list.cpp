@@ -1,8 +1,8 @@
 #include "organic/substance_list.h"
 
-#include "app/message_boxes.h"
 #include "organic/formula_screen.h"
 #include "organic/list_state.h"
+#include "organic/substance_messages.h"
 #include "organic/substance_search.h"
 #include "platform/text_console.h"
 #include "screen/display_flags.h"
@@ -168,7 +168,7 @@ int browseSubstances() {
     list.file = platform::openTextFile("vzorceus.ndx");
     list.nextRecord = 0;
     if (!list.file.isOpen()) {
-        app::showMissingFileWarning(app::DataFile::substanceIndex);
+        showSubstanceIndexMissing();
         return 1;
     }
     screen::hideCursor();

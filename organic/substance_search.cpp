@@ -3,10 +3,10 @@
 #include <array>
 #include <cstring>
 
-#include "app/message_boxes.h"
 #include "organic/list_state.h"
 #include "organic/name_folding.h"
 #include "organic/substance_list.h"
+#include "organic/substance_messages.h"
 #include "screen/display_flags.h"
 #include "screen/input_form.h"
 #include "screen/text_window.h"
@@ -69,7 +69,7 @@ void searchSubstance() {
     // the count would not match the records read: nothing is found.
     const bool atFirstRecord = platform::seekTo(list.file, 0);
     list.nextRecord = 0;
-    app::showSearchingBox(1);
+    openSearchingBox();
     // The scan stops after the last record the list can show.
     for (; atFirstRecord && list.cursorRecord <= lastRecord; ++list.cursorRecord) {
         readNextRecord();
@@ -77,14 +77,14 @@ void searchSubstance() {
         foldAccents(list.recordText);
         lowerCase(list.recordText);
         if (std::strncmp(list.recordText.data(), searchBuffer.data(), keyLength) == 0) {
-            app::showSearchingBox(0);
+            closeSearchingBox();
             showHit(rawCopy);
             return;
         }
         if (platform::atEnd(list.file)) break;
     }
-    app::showSearchingBox(0);
-    app::showSubstanceNotFound();
+    closeSearchingBox();
+    showSubstanceNotFound();
     list.cursorRecord = savedRecord;
 }
 

@@ -2,14 +2,12 @@
 
 #include <string>
 
-#include "app/message_boxes.h"
 #include "graphics/graphics_system.h"
 #include "ptable/table_screen.h"
 #include "screen/display_flags.h"
-#include "screen/glyph_set.h"
-#include "screen/key_reading.h"
-#include "screen/keyboard_layer.h"
+#include "screen/message_box.h"
 #include "screen/text_output.h"
+#include "screen/text_screens.h"
 #include "screen/text_window.h"
 
 namespace ptable {
@@ -25,11 +23,12 @@ ElementBoxState state;
 constexpr const char* boxTitle = " Brief description of the selected element  ";
 static_assert(std::char_traits<char>::length(boxTitle) == 44);  // the box's whole width, corners included
 
-// Text mode's glyphs and keyboard layer off again before graphics starts.
-void leaveTextScreens() {
-    if (screen::glyphMode()) screen::restoreGlyphSet();
-    screen::stopKeyTranslation();
-}
+// clang-format off
+constexpr screen::BoxLine elementDataMissing[] = {
+    {1, 1, 0x4E, "        PRVKYUS.DAT  not   "},
+    {1, 3, 0x4E, " found in the current directory."},
+};
+// clang-format on
 
 void showRecord(const ElementRecord& record) {
     screen::openWindow(1, 1, 80, 25, 0x00, 0, 0x00, false, 0x00);
@@ -46,9 +45,7 @@ void showRecord(const ElementRecord& record) {
     screen::printAt(3, 13, 0x1F, "Density:  %6s kg. m-3", record.density.data());
     screen::printAt(3, 15, 0x1F, "Oxidation states:  %15s", record.oxidationStates.data());
     screen::hideCursor();
-    app::showPressAnyKey();
-    screen::waitKey();
-    screen::closeWindow();
+    screen::closeOnKey();
     screen::closeWindow();
 }
 
@@ -58,23 +55,24 @@ int showElementBox(int atomicNumber) {
     // The text screen comes back before the file is opened, so that the box
     // of a device fault on the way is seen.
     graphics::closeGraphics();
-    if (screen::glyphMode()) screen::setGlyphMode(screen::installGlyphSet());
-    screen::startKeyTranslation();
+    screen::enterTextScreens();
     screen::hideCursor();
     platform::TextFile file = platform::openTextFile(elementDataFileName);
     if (!file.isOpen()) {
-        app::showMissingFileWarning(app::DataFile::elementData);
-        leaveTextScreens();
+        showElementDataMissing();
+        screen::leaveTextScreens();
         buildTableScreen(fileMissingTexts, atomicNumber);
         return 1;
     }
     const bool found = lookUpElement(file, atomicNumber, state.record);
     if (found) showRecord(state.record);
-    leaveTextScreens();
+    screen::leaveTextScreens();
     platform::closeFile(file);
     buildTableScreen(found ? afterElementTexts : elementNotInFileTexts, atomicNumber);
     return 1;
 }
+
+void showElementDataMissing() { screen::showWarning({15, elementDataMissing}); }
 
 const ElementRecord& elementRecord() { return state.record; }
 

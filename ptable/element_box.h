@@ -12,6 +12,9 @@ namespace ptable {
 // with that cell highlighted. Returns 1.
 int showElementBox(int atomicNumber);
 
+// The warning for a data file that cannot be opened.
+void showElementDataMissing();
+
 // The program-wide record that the last lookup filled.
 const ElementRecord& elementRecord();
 // Empties the record, as at the program's start.

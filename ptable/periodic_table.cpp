@@ -5,10 +5,8 @@
 #include "ptable/table_drawing.h"
 #include "ptable/table_screen.h"
 #include "ptable/transitions.h"
-#include "screen/display_flags.h"
-#include "screen/glyph_set.h"
 #include "screen/key_reading.h"
-#include "screen/keyboard_layer.h"
+#include "screen/text_screens.h"
 
 namespace ptable {
 
@@ -33,8 +31,7 @@ bool cursorMoveOf(screen::KeyCommand command, CursorMove& move) {
 }  // namespace
 
 int runPeriodicTable() {
-    if (screen::glyphMode()) screen::restoreGlyphSet();
-    screen::stopKeyTranslation();
+    screen::leaveTextScreens();
     buildTableScreen(entryTexts, state.currentCell);
     // Keys typed ahead (the repeats of a held cursor key) are carried out one
     // after the other: the loop never empties the queue.
@@ -51,8 +48,7 @@ int runPeriodicTable() {
         }
     }
     graphics::closeGraphics();
-    if (screen::glyphMode()) screen::installGlyphSet();  // glyphMode keeps its value here
-    screen::startKeyTranslation();
+    screen::enterTextScreens();
     state.currentCell = 1;
     return 1;
 }

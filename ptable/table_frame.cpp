@@ -1,14 +1,11 @@
 #include "ptable/table_frame.h"
 
-#include <array>
-#include <cstdio>
-
 #include "graphics/drawing_style.h"
 #include "graphics/graphics_system.h"
 #include "graphics/shapes.h"
 #include "graphics/text.h"
 #include "graphics/viewport.h"
-#include "platform/process.h"
+#include "screen/graphics_start.h"
 
 namespace ptable {
 
@@ -16,15 +13,7 @@ namespace {
 
 ScreenFacts facts;
 
-// Graphics failures end the program with status 1: none of them is a success.
-constexpr int graphicsFailureStatus = 1;
-
-[[noreturn]] void endWithGraphicsError(graphics::GraphicsError error) {
-    std::array<char, 128> message{};
-    std::snprintf(message.data(), message.size(), " Graphics System Error: %s\n", graphics::errorMessage(error));
-    platform::writeStandardOutput(message.data());
-    platform::endProgram(graphicsFailureStatus);
-}
+constexpr screen::GraphicsStartMessages startMessages{"VGA monitor required!         ", " Graphics System Error: "};
 
 void centredText(int y, const char* text) {
     graphics::setTextJustify(graphics::HorizontalJustify::centre, graphics::VerticalJustify::top);
@@ -35,15 +24,10 @@ void centredText(int y, const char* text) {
 
 const ScreenFacts& screenFacts() { return facts; }
 
+void resetScreenFacts() { facts = ScreenFacts{}; }
+
 void initTableGraphics() {
-    const graphics::StartResult started = graphics::startGraphics(graphics::DriverRequest::detect);
-    if (started.driver != graphics::Driver::vga) {
-        graphics::closeGraphics();
-        platform::writeStandardOutput("VGA monitor required!         ");
-        platform::endProgram(graphicsFailureStatus);
-    }
-    const graphics::GraphicsError error = graphics::graphicsError();
-    if (error != graphics::GraphicsError::none) endWithGraphicsError(error);
+    screen::startGraphicsOrEnd(graphics::DriverRequest::detect, startMessages);
     facts.colourCount = graphics::highestColour() + 1;
     facts.screenMaxX = graphics::maxX();
     facts.screenMaxY = graphics::maxY();
@@ -55,7 +39,7 @@ void setFrameTextStyle() {
     const graphics::GraphicsError error = graphics::graphicsError();
     if (error == graphics::GraphicsError::none) return;
     graphics::closeGraphics();
-    endWithGraphicsError(error);
+    screen::endWithGraphicsError(startMessages.errorPrefix, error);
 }
 
 void drawTitleBar(const char* title) {

@@ -13,6 +13,8 @@ struct ScreenFacts {
     int frameTextHeight = 8;  // the height of "H" in the frame's text style
 };
 const ScreenFacts& screenFacts();
+// The facts of the only mode, as at the program's start.
+void resetScreenFacts();
 
 // Starts 640x480 16-colour graphics. Returns only on success: without VGA it
 // writes "VGA monitor required!" and ends the program, and on a graphics

@@ -36,4 +36,6 @@ void restoreGlyphSet() {
     platform::setVideoMode(platform::videoMode());
 }
 
+void resetGlyphSet() { state = GlyphSetState{}; }
+
 }  // namespace screen

@@ -11,4 +11,7 @@ bool installGlyphSet();
 // Gives the text modes their standard glyph set back; the screen clears.
 void restoreGlyphSet();
 
+// Forgets the last detection, as at the program's start.
+void resetGlyphSet();
+
 }  // namespace screen

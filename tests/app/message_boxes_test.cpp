@@ -3,14 +3,19 @@
 #include <string>
 #include <vector>
 
-#include "app/message_boxes.h"
+#include "app/info_box.h"
+#include "organic/substance_messages.h"
 #include "platform/keyboard.h"
+#include "platform/scan_codes.h"
 #include "platform/text_console.h"
+#include "ptable/element_box.h"
 #include "screen/display_flags.h"
 #include "screen/text_window.h"
 #include "tests/support/test_host.h"
 
 namespace {
+
+namespace scanCode = platform::scanCode;
 
 using platform::Cell;
 
@@ -39,7 +44,7 @@ protected:
     void whileShown(Box box, Look look) {
         machine.host.inputs.push_back([&] {
             look();
-            platform::deliverKey({0x39, ' ', false});
+            platform::deliverKey({scanCode::space, ' ', false});
         });
         const std::vector<Cell> before(platform::textBuffer().begin(), platform::textBuffer().end());
         box();
@@ -62,10 +67,10 @@ TEST_F(MessageBoxTest, WarningBoxesHaveTheirRectanglesTitlesAndTexts) {
         std::vector<std::pair<int, std::string>> lines;  // screen row -> text from column 24
     };
     const Case cases[] = {
-        {"not found", [] { app::showSubstanceNotFound(); }, 14, {{12, "       Substance not found   "}}},
-        {"element data", [] { app::showMissingFileWarning(app::DataFile::elementData); }, 15,
+        {"not found", [] { organic::showSubstanceNotFound(); }, 14, {{12, "       Substance not found   "}}},
+        {"element data", [] { ptable::showElementDataMissing(); }, 15,
          {{12, "        PRVKYUS.DAT  not   "}, {14, " found in the current directory."}}},
-        {"substance index", [] { app::showMissingFileWarning(app::DataFile::substanceIndex); }, 15,
+        {"substance index", [] { organic::showSubstanceIndexMissing(); }, 15,
          {{12, "        VZORCEUS.NDX not      "}, {14, "found in the current directory"}}},
     };
     for (const Case& c : cases) {
@@ -104,7 +109,7 @@ TEST_F(MessageBoxTest, InfoBoxIsBlueWithoutTitle) {
 
 TEST_F(MessageBoxTest, InGlyphModeTheBoxesUseTheRaisedPanelFrame) {
     screen::setGlyphMode(true);
-    whileShown([] { app::showSubstanceNotFound(); },
+    whileShown([] { organic::showSubstanceNotFound(); },
                [&] {
                    EXPECT_EQ(at(22, 14), (Cell{0xC6, 0x4E}));
                    EXPECT_EQ(at(58, 12), (Cell{0xE1, 0x4E}));
@@ -114,7 +119,7 @@ TEST_F(MessageBoxTest, InGlyphModeTheBoxesUseTheRaisedPanelFrame) {
 TEST_F(MessageBoxTest, SearchingBoxStaysOpenUntilClosed) {
     // A key help on the status line, which the box blanks to the desktop pattern.
     for (int column = 0; column < platform::textColumns; ++column) platform::writeCell({column, 24}, {'F', 0x30});
-    EXPECT_EQ(app::showSearchingBox(1), 1);
+    organic::openSearchingBox();
     EXPECT_EQ(screen::openWindowCount(), 1);
     EXPECT_EQ(charactersAt(27, 14, 24), "   Searching...         ");
     EXPECT_EQ(at(27, 14).attribute, 0xCE);
@@ -125,16 +130,14 @@ TEST_F(MessageBoxTest, SearchingBoxStaysOpenUntilClosed) {
     for (int column = 1; column <= 80; ++column) attributes += static_cast<char>(at(column, 25).attribute);
     EXPECT_EQ(charactersAt(1, 25, 80), std::string(80, '\xB0')) << "row 25 blanked to the desktop pattern";
     EXPECT_EQ(attributes, std::string(80, '\x07')) << "row 25 in the desktop pattern's attribute";
-    EXPECT_EQ(app::showSearchingBox(7), 7);
-    EXPECT_EQ(screen::openWindowCount(), 1);
-    EXPECT_EQ(app::showSearchingBox(0), 0);
+    organic::closeSearchingBox();
     EXPECT_EQ(screen::openWindowCount(), 0);
     EXPECT_EQ(at(27, 14), (Cell{0xB0, 0x07}));
     EXPECT_TRUE(machine.host.events.empty());  // it waits for nothing
 }
 
 TEST_F(MessageBoxTest, AKeyAlreadyWaitingClosesTheBoxAfterTheFirstPause) {
-    platform::deliverKey({0x1C, 13, false});
+    platform::deliverKey({scanCode::enter, 13, false});
     app::showInfoBox();
     EXPECT_EQ(machine.host.events, (std::vector<std::string>{"pause 5", "pause 200"}));
     EXPECT_EQ(screen::openWindowCount(), 0);

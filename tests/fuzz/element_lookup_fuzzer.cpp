@@ -11,22 +11,22 @@
 #include <cstring>
 #include <span>
 
+#include "app/program_state.h"
 #include "graphics/graphics_driver.h"
 #include "graphics/graphics_system.h"
+#include "platform/scan_codes.h"
 #include "platform/text_file.h"
 #include "ptable/element_box.h"
 #include "ptable/element_data.h"
 #include "ptable/table_cells.h"
 #include "screen/critical_error_box.h"
-#include "screen/display_flags.h"
-#include "screen/input_form.h"
-#include "screen/keyboard_layer.h"
-#include "screen/menu.h"
 #include "screen/text_window.h"
 #include "tests/fuzz/fuzz_support.h"
 #include "tests/storm/key_stream_host.h"
 
 namespace {
+
+namespace scanCode = platform::scanCode;
 
 // Every slot still holds a terminator inside itself.
 void checkTerminated(ptable::ElementRecord& record) {
@@ -73,21 +73,13 @@ void elementBox(int atomicNumber) {
     bool keyGiven = false;
     storm::KeyStreamHost host([&keyGiven] {
         if (keyGiven) return false;
-        storm::deliverStroke(headless::KeyStroke{0x1C});  // Enter closes the box
+        storm::deliverStroke(headless::KeyStroke{scanCode::enter});  // Enter closes the box
         keyGiven = true;
         return true;
     });
     platform::startMachine({}, host);
-    screen::resetWindows();
-    screen::resetMenus();
-    screen::resetKeyTranslation();
-    screen::resetForms();
-    screen::resetCriticalErrorBox();
+    app::resetProgramState();
     screen::installCriticalErrorHandler();
-    graphics::resetGraphics();
-    ptable::resetElementRecord();
-    screen::setGlyphMode(true);
-    screen::setColourDisplay(true);
     if (!graphics::registerGraphicsDriver()) std::abort();
     try {
         ptable::showElementBox(atomicNumber);

@@ -1,0 +1,35 @@
+#pragma once
+// The program's short messages: modal boxes over whatever is on the screen,
+// closed by a key. Each box's texts belong to the module that shows it; the
+// look of a warning and the way every box ends are kept here.
+
+#include <cstdint>
+#include <span>
+
+namespace screen {
+
+// A line of a box: its window-relative position, attribute and text.
+struct BoxLine {
+    std::uint8_t x = 0;
+    std::uint8_t y = 0;
+    std::uint8_t attribute = 0;
+    const char* text = "";
+};
+
+// A red warning box with its grey "Warning !" title bar, from (22, 10) to
+// (58, bottom).
+struct WarningBox {
+    std::uint8_t bottom = 0;
+    std::span<const BoxLine> lines;
+};
+void showWarning(const WarningBox& box);
+
+// The shadow under every message box.
+constexpr std::uint8_t messageShadowAttribute = 0x08;
+
+// The press-any-key prompt on the status line.
+void showPressAnyKey();
+// How every message box ends: the prompt, a key, the box closed.
+void closeOnKey();
+
+}  // namespace screen
