@@ -4,7 +4,7 @@
 
 #include "graphics/graphics_state.h"
 #include "platform/graphics_screen.h"
-#include "platform/graphics_trace.h"
+#include "graphics/graphics_trace.h"
 #include "platform/machine.h"
 
 namespace graphics {
@@ -86,7 +86,7 @@ StartResult startGraphics(DriverRequest request) {
     state.driverRegistered = registered;
     state.started = true;
     platform::enterGraphics();
-    platform::traceInit();
+    traceInit();
     return {Driver::vga, GraphicsError::none};
 }
 

@@ -6,7 +6,7 @@
 // in the spirit of the classic PC graphics libraries: a current viewport,
 // drawing colour, fill and text style, and a last-error code that reading
 // clears. Every drawing operation also writes its line to the host's graphics
-// trace (platform/graphics_trace.h).
+// trace (graphics_trace.h).
 
 #include <cstdint>
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "graphics/graphics_state.h"
-#include "platform/graphics_trace.h"
+#include "graphics/graphics_trace.h"
 
 namespace graphics {
 
@@ -65,14 +65,14 @@ void rasteriseCircle(int cx, int cy, int radius, std::uint8_t shown) {
 void bar(int x1, int y1, int x2, int y2) {
     if (!detail::requireStarted()) return;
     const int fillColour = state.fill.pattern == FillPattern::empty ? 0 : state.fill.colour;
-    platform::traceBar(screenX(x1), screenY(y1), screenX(x2), screenY(y2), fillColour);
+    traceBar(screenX(x1), screenY(y1), screenX(x2), screenY(y2), fillColour);
     const std::uint8_t shown = detail::shownColour(fillColour);
     detail::paintRectangle(x1, y1, x2, y2, shown);
 }
 
 void rectangle(int x1, int y1, int x2, int y2) {
     if (!detail::requireStarted()) return;
-    platform::traceRect(screenX(x1), screenY(y1), screenX(x2), screenY(y2), state.colour);
+    traceRect(screenX(x1), screenY(y1), screenX(x2), screenY(y2), state.colour);
     const std::uint8_t shown = detail::shownColour(state.colour);
     rasteriseLine(x1, y1, x2, y1, shown);
     rasteriseLine(x2, y1, x2, y2, shown);
@@ -82,17 +82,17 @@ void rectangle(int x1, int y1, int x2, int y2) {
 
 void line(int x1, int y1, int x2, int y2) {
     if (!detail::requireStarted()) return;
-    platform::traceLine(screenX(x1), screenY(y1), screenX(x2), screenY(y2), state.colour);
+    traceLine(screenX(x1), screenY(y1), screenX(x2), screenY(y2), state.colour);
     rasteriseLine(x1, y1, x2, y2, detail::shownColour(state.colour));
 }
 
 void polyline(std::span<const Point> points) {
     if (!detail::requireStarted()) return;
-    if (platform::tracingGraphics()) {
-        std::vector<platform::Point> onScreen;
+    if (tracingGraphics()) {
+        std::vector<Point> onScreen;
         onScreen.reserve(points.size());
         for (const Point& point : points) onScreen.push_back({screenX(point.x), screenY(point.y)});
-        platform::tracePoly(state.colour, onScreen);
+        tracePoly(state.colour, onScreen);
     }
     const std::uint8_t shown = detail::shownColour(state.colour);
     for (std::size_t i = 1; i < points.size(); ++i)
@@ -101,7 +101,7 @@ void polyline(std::span<const Point> points) {
 
 void circle(int centreX, int centreY, int radius) {
     if (!detail::requireStarted()) return;
-    platform::traceCircle(screenX(centreX), screenY(centreY), radius, state.colour);
+    traceCircle(screenX(centreX), screenY(centreY), radius, state.colour);
     if (radius < 0) return;
     rasteriseCircle(centreX, centreY, radius, detail::shownColour(state.colour));
 }

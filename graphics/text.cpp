@@ -1,7 +1,7 @@
 #include "graphics/text.h"
 
 #include "graphics/graphics_state.h"
-#include "platform/graphics_trace.h"
+#include "graphics/graphics_trace.h"
 #include "platform/standard_glyphs.h"
 
 namespace graphics {
@@ -57,8 +57,7 @@ int textWidth(std::string_view text) { return static_cast<int>(text.size()) * gl
 void drawText(int x, int y, std::string_view text) {
     if (!detail::requireStarted()) return;
     const bool centred = state.justify == HorizontalJustify::centre;
-    platform::traceText(detail::screenX(x), detail::screenY(y), state.magnification,
-                        centred ? platform::TextJustify::centre : platform::TextJustify::left, state.colour, text);
+    traceText(detail::screenX(x), detail::screenY(y), state.magnification, state.justify, state.colour, text);
     const int left = centred ? x - textWidth(text) / 2 : x;
     const std::uint8_t shown = detail::shownColour(state.colour);
     const int advance = glyphSize * state.magnification;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bitset>
 
+#include "platform/display.h"
 #include "platform/machine_parts.h"
 #include "platform/text_console.h"
 

@@ -15,7 +15,6 @@ void enterGraphics();
 // Returns to the text mode that was active before, with the glyph set in
 // force: the text screen comes back blank.
 void leaveGraphics();
-bool showingGraphics();
 
 // Pixels outside the screen are ignored; colours are taken modulo 16.
 void putPixel(int x, int y, std::uint8_t colour);

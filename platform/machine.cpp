@@ -20,6 +20,7 @@ void startMachine(const MachineConfig& config, Host& attachedHost,
                   std::span<const std::string> programArguments) {
     machine.config = config;
     machine.host = &attachedHost;
+    resetDisplay();
     resetTextConsole(config);
     resetGraphicsScreen();
     resetKeyboard();

@@ -9,6 +9,7 @@ namespace platform {
 
 struct MachineConfig;
 
+void resetDisplay();
 void resetTextConsole(const MachineConfig& config);
 void resetGraphicsScreen();
 void resetKeyboard();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/graphics_screen.h"  // showingGraphics
+#include "platform/display.h"
 #include "platform/machine.h"
 #include "platform/machine_parts.h"
 
@@ -17,8 +17,6 @@ struct TextConsole {
     VideoMode mode = VideoMode::colourText;
     const GlyphSet* modeSetGlyphs = nullptr;  // what a mode set loads; nullptr: the standard set
     const GlyphSet* inForce = nullptr;
-    bool graphicsShown = false;  // the display shows the graphics screen, not the text
-    std::uint64_t version = 0;
 };
 
 TextConsole console;
@@ -106,24 +104,12 @@ void setVideoMode(VideoMode mode) {
     console.inForce = console.modeSetGlyphs != nullptr
                           ? console.modeSetGlyphs
                           : &standardGlyphSet(standardGlyphHeight(machineConfig().adapter));
-    console.graphicsShown = false;
-    markDisplayChanged();
+    setGraphicsShown(false);
 }
 
 void setTextModeGlyphs(const GlyphSet* glyphs) { console.modeSetGlyphs = glyphs; }
 
 const GlyphSet& glyphsInForce() { return *console.inForce; }
-
-void setGraphicsShown(bool shown) {
-    console.graphicsShown = shown;
-    markDisplayChanged();
-}
-
-bool showingGraphics() { return console.graphicsShown; }
-
-std::uint64_t displayVersion() { return console.version; }
-
-void markDisplayChanged() { ++console.version; }
 
 const std::array<Cell, textColumns * textRows>& textBuffer() { return console.cells; }
 

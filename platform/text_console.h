@@ -72,11 +72,6 @@ void setTextModeGlyphs(const GlyphSet* glyphs);
 // The glyph set the text display shows now.
 const GlyphSet& glyphsInForce();
 
-// Every change to what the display shows (cells, cursor, mode, glyphs,
-// graphics pixels) advances this number, so a host can tell when to redraw.
-std::uint64_t displayVersion();
-void markDisplayChanged();
-
 // The whole text buffer, for hosts that show or dump it.
 const std::array<Cell, textColumns * textRows>& textBuffer();
 

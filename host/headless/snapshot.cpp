@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/display.h"
 #include "platform/display_render.h"
 #include "platform/graphics_screen.h"
 #include "platform/text_console.h"

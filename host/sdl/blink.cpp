@@ -1,5 +1,6 @@
 #include "host/sdl/blink.h"
 
+#include "platform/display.h"
 #include "platform/graphics_screen.h"
 #include "platform/text_console.h"
 

@@ -5,6 +5,7 @@
 #include "host/sdl/letterbox.h"
 #include "host/sdl/scale.h"
 #include "host/sdl/window_manager.h"
+#include "platform/display.h"
 #include "platform/text_console.h"
 
 namespace desktop {

@@ -11,6 +11,7 @@
 #include "graphics/shapes.h"
 #include "graphics/text.h"
 #include "graphics/viewport.h"
+#include "platform/display.h"
 #include "platform/text_console.h"
 #include "tests/graphics/graphics_fixture.h"
 

@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "host/headless/headless_host.h"
-#include "platform/graphics_trace.h"
+#include "graphics/graphics_trace.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/sound.h"
@@ -90,8 +90,8 @@ TEST_F(HeadlessHostTest, SoundEventsAndPausesAreLoggedAndCostNoWallTime) {
 
 TEST_F(HeadlessHostTest, GraphicsOperationsGoToTheTrace) {
     start("");
-    platform::traceInit();
-    platform::traceCircle(95, 80, 20, 15);
+    graphics::traceInit();
+    graphics::traceCircle(95, 80, 20, 15);
     EXPECT_EQ(lines(tracePath), (std::vector<std::string>{"init", "circle 95 80 20 15"}));
 }
 

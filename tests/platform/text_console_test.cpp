@@ -3,6 +3,7 @@
 #include <ostream>
 #include <vector>
 
+#include "platform/display.h"
 #include "platform/graphics_screen.h"
 #include "platform/text_console.h"
 #include "tests/support/test_host.h"

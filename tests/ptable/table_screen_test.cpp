@@ -9,6 +9,7 @@
 #include "graphics/drawing_style.h"
 #include "graphics/graphics_system.h"
 #include "graphics/viewport.h"
+#include "platform/display.h"
 #include "ptable/table_cells.h"
 #include "ptable/table_drawing.h"
 #include "ptable/table_frame.h"

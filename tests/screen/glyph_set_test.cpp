@@ -12,6 +12,7 @@
 
 #include "host/headless/snapshot.h"
 #include "platform/codepage.h"
+#include "platform/display.h"
 #include "platform/text_console.h"
 #include "screen/glyph_adapter_class.h"
 #include "screen/glyph_set.h"

@@ -4,6 +4,7 @@
 
 #include "app/elemarium.h"
 #include "host/headless/us_keyboard.h"
+#include "platform/display.h"
 #include "platform/graphics_screen.h"
 #include "platform/keyboard.h"
 #include "screen/text_window.h"

@@ -3,20 +3,16 @@
 // operation, in absolute screen coordinates (viewport origin added, before
 // clipping).
 
-#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 
-namespace platform {
+#include "graphics/shapes.h"
+#include "graphics/text.h"
 
-struct Point {
-    int x = 0;
-    int y = 0;
-};
+namespace graphics {
 
-enum class TextJustify : char { left = 'l', centre = 'c' };
-
+// Whether the host keeps a trace (platform::Host::traceGraphics).
 bool tracingGraphics();
 
 void traceInit();
@@ -25,11 +21,10 @@ void traceRect(int x1, int y1, int x2, int y2, int colour);
 void traceBar(int x1, int y1, int x2, int y2, int fillColour);
 void tracePoly(int colour, std::span<const Point> points);
 void traceCircle(int x, int y, int radius, int colour);
-void traceText(int x, int y, int magnification, TextJustify justify, int colour,
-               std::string_view text);
+void traceText(int x, int y, int magnification, HorizontalJustify justify, int colour, std::string_view text);
 
 // The quoted form of a text in the trace: \" \\ and \xHH for bytes outside
 // printable ASCII.
 std::string quoteTraceText(std::string_view text);
 
-}  // namespace platform
+}  // namespace graphics

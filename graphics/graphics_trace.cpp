@@ -1,11 +1,12 @@
-#include "platform/graphics_trace.h"
+#include "graphics/graphics_trace.h"
 
+#include <array>
 #include <cstdio>
 
 #include "platform/host.h"
 #include "platform/machine.h"
 
-namespace platform {
+namespace graphics {
 
 namespace {
 
@@ -13,15 +14,15 @@ template <typename... Values>
 void emit(const char* format, Values... values) {
     std::array<char, 96> line{};
     std::snprintf(line.data(), line.size(), format, values...);
-    host().traceGraphics(line.data());
+    platform::host().traceGraphics(line.data());
 }
 
 }  // namespace
 
-bool tracingGraphics() { return host().tracesGraphics(); }
+bool tracingGraphics() { return platform::host().tracesGraphics(); }
 
 void traceInit() {
-    if (tracingGraphics()) host().traceGraphics("init");
+    if (tracingGraphics()) platform::host().traceGraphics("init");
 }
 
 void traceLine(int x1, int y1, int x2, int y2, int colour) {
@@ -42,19 +43,19 @@ void tracePoly(int colour, std::span<const Point> points) {
     for (const Point& point : points) {
         line += " " + std::to_string(point.x) + " " + std::to_string(point.y);
     }
-    host().traceGraphics(line);
+    platform::host().traceGraphics(line);
 }
 
 void traceCircle(int x, int y, int radius, int colour) {
     if (tracingGraphics()) emit("circle %d %d %d %d", x, y, radius, colour);
 }
 
-void traceText(int x, int y, int magnification, TextJustify justify, int colour, std::string_view text) {
+void traceText(int x, int y, int magnification, HorizontalJustify justify, int colour, std::string_view text) {
     if (!tracingGraphics()) return;
     std::array<char, 64> head{};
     std::snprintf(head.data(), head.size(), "text %d %d %d %c %d ", x, y, magnification,
-                  static_cast<char>(justify), colour);
-    host().traceGraphics(std::string(head.data()) + quoteTraceText(text));
+                  justify == HorizontalJustify::centre ? 'c' : 'l', colour);
+    platform::host().traceGraphics(std::string(head.data()) + quoteTraceText(text));
 }
 
 std::string quoteTraceText(std::string_view text) {
@@ -76,4 +77,4 @@ std::string quoteTraceText(std::string_view text) {
     return quoted;
 }
 
-}  // namespace platform
+}  // namespace graphics

@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "platform/graphics_trace.h"
+#include "graphics/graphics_trace.h"
 #include "tests/support/test_host.h"
 
-using namespace platform;
+using namespace graphics;
 
 namespace {
 
@@ -26,8 +26,8 @@ TEST(GraphicsTrace, WritesOneLinePerOperationWhenTheHostTraces) {
     const std::array<Point, 3> points{{{10, 20}, {30, -40}, {10, 20}}};
     tracePoly(15, points);
     traceCircle(95, -20, 20, 15);
-    traceText(319, 2, 1, TextJustify::centre, 15, "     Periodic table     ");
-    traceText(20, 460, 2, TextJustify::left, 15, "A\"B");
+    traceText(319, 2, 1, HorizontalJustify::centre, 15, "     Periodic table     ");
+    traceText(20, 460, 2, HorizontalJustify::left, 15, "A\"B");
     const std::vector<std::string> expected{
         "init",
         "line 1 2 3 4 15",
