@@ -21,7 +21,11 @@ constexpr screen::BoxLine infoLines[] = {
 }  // namespace
 
 int showInfoBox() {
-    screen::openWindow(23, 9, 57, 17, 0x10, screen::windowFrameStyle(), 0x1F, true, screen::messageShadowAttribute);
+    screen::openWindow({23, 9, 57, 17}, {.interiorAttribute = 0x10,
+                                         .frameStyle = screen::windowFrameStyle(),
+                                         .frameAttribute = 0x1F,
+                                         .shadow = true,
+                                         .shadowAttribute = screen::messageShadowAttribute});
     for (const screen::BoxLine& line : infoLines) screen::writeAt(line.x, line.y, line.attribute, line.text);
     screen::closeOnKey();
     return 1;

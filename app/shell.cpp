@@ -9,6 +9,7 @@
 #include "platform/text_console.h"
 #include "ptable/periodic_table.h"
 #include "screen/critical_error_box.h"
+#include "screen/desktop.h"
 #include "screen/display_flags.h"
 #include "screen/menu.h"
 #include "screen/text_output.h"
@@ -45,11 +46,21 @@ static_assert(std::char_traits<char>::length(glyphMainHelp) == 80);
 
 void runMainMenu() {
     screen::hideCursor();
-    screen::createMenu(23, 7, 58, 12, 0x30, screen::windowFrameStyle(), 0x30, screen::MenuType::vertical, true, 0x08);
+    screen::createMenu({23, 7, 58, 12},
+                       {.interiorAttribute = 0x30,
+                        .frameStyle = screen::windowFrameStyle(),
+                        .frameAttribute = 0x30,
+                        .shadow = true,
+                        .shadowAttribute = 0x08},
+                       screen::MenuType::vertical);
     for (const MainMenuEntry& entry : mainMenuEntries) {
         screen::addMenuItem(1, entry.y, entry.text, entry.hotkey, entry.id, false, entry.action);
     }
-    screen::setMenuColours(35, 0x30, 0x3E, 0x37, screen::colourDisplay() ? 0x0F : 0x70, 1);
+    screen::setMenuColours({.barWidth = 35,
+                            .normal = 0x30,
+                            .hotkey = 0x3E,
+                            .inactive = 0x37,
+                            .selected = static_cast<std::uint8_t>(screen::colourDisplay() ? 0x0F : 0x70)});
     screen::runMenu();
 }
 
@@ -72,9 +83,11 @@ void startProgram() {
 
 void runShell() {
     for (;;) {
-        screen::openWindow(1, 1, 80, 25, 0x00, 0, 0x00, false, 0x00);
+        // The glyph set goes in (clearing the screen) after the desktop
+        // window has kept what lay under it.
+        screen::openWindow(screen::wholeScreen, {});
         screen::enterTextScreens();
-        screen::fillWindow(0xB0, 0x07);
+        screen::paintDesktop();
         screen::installCriticalErrorHandler();
         screen::setStatusLine(screen::glyphMode() ? glyphMainHelp : plainMainHelp);
         runMainMenu();

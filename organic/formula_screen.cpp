@@ -6,6 +6,7 @@
 #include "organic/formula_table.h"
 #include "organic/list_state.h"
 #include "organic/substance_list.h"
+#include "screen/desktop.h"
 #include "screen/graphics_start.h"
 #include "screen/key_reading.h"
 #include "screen/text_window.h"
@@ -37,8 +38,7 @@ void showFormula() {
     screen::waitKey();
     graphics::closeGraphics();
 
-    screen::openWindow(1, 1, 80, 25, 0x00, 0, 0x00, false, 0x00);
-    screen::fillWindow(0xB0, 0x07);
+    screen::openDesktop();
     screen::hideCursor();
     setListStatusLine();
     openListWindow();

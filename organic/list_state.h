@@ -7,20 +7,19 @@
 #include <array>
 #include <cstdint>
 
+#include "organic/substance_index.h"
 #include "platform/text_file.h"
 
 namespace organic {
 
-constexpr std::uint32_t substanceCount = 179;  // records 0 to 178, fixed in the program
 constexpr std::uint32_t lastRecord = substanceCount - 1;
 constexpr int listRows = 16;
-constexpr long recordBytes = 52;  // 50 name characters and CR LF
 
 struct ListState {
     platform::TextFile file;
     std::uint32_t cursorRecord = 0;
     std::int16_t cursorRow = 1;  // 1 to 16
-    std::array<char, 52> recordText{};
+    RecordText recordText{};
     // The record that the next read in file order meets.
     std::uint32_t nextRecord = 0;
 };
@@ -32,8 +31,8 @@ void resetListState();
 // The record shown on list row 1: cursorRecord - cursorRow + 1.
 std::uint32_t topRecord();
 
-// Reads record n into the record text: a seek to byte 52 n and one line of at
-// most 51 characters. A record past the end of the file reads as empty.
+// Reads record n into the record text: a seek to byte recordBytes n and one
+// line of at most 51 characters. A record past the end of the file reads as empty.
 void readRecord(std::uint32_t record);
 // Reads the next record in file order, without a seek. A read that fails
 // before the end of the file (a device fault) leaves the record text empty

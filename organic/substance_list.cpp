@@ -16,7 +16,6 @@ namespace {
 
 constexpr std::uint8_t nameAttribute = 0x1F;
 constexpr int nameColumn = 4;    // window column of a name
-constexpr int nameWidth = 50;
 constexpr int barColumn = 2;     // the bar covers window columns 2 to 55
 constexpr int barWidth = 54;
 constexpr int insideRight = 57;  // the inside spans window columns 0 to 57
@@ -139,10 +138,17 @@ void showListRow(int row) {
     screen::writeAt(nameColumn, row, nameAttribute, listState().recordText.data());
 }
 
-void openListWindow() {
+screen::WindowLook listLook() {
     const bool colour = screen::colourDisplay();
-    screen::openWindow(5, 4, 64, 22, 0x10, screen::windowFrameStyle(), colour ? 0x1F : 0x10, true,
-                       colour ? 0x08 : 0x00);
+    return {.interiorAttribute = 0x10,
+            .frameStyle = screen::windowFrameStyle(),
+            .frameAttribute = static_cast<std::uint8_t>(colour ? 0x1F : 0x10),
+            .shadow = true,
+            .shadowAttribute = static_cast<std::uint8_t>(colour ? 0x08 : 0x00)};
+}
+
+void openListWindow() {
+    screen::openWindow({5, 4, 64, 22}, listLook());
     screen::writeTitle(1, 0, 0x2F, listTitle);
 }
 
@@ -165,7 +171,7 @@ void paintList(std::uint32_t top) {
 
 int browseSubstances() {
     ListState& list = listState();
-    list.file = platform::openTextFile("vzorceus.ndx");
+    list.file = platform::openTextFile(substanceIndexFileName);
     list.nextRecord = 0;
     if (!list.file.isOpen()) {
         showSubstanceIndexMissing();

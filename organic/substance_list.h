@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "screen/text_window.h"
+
 namespace organic {
 
 // The main-menu action "Formulae of organic substances": runs the list until
@@ -22,6 +24,10 @@ void blankListRow(int row);
 
 // The list window with its title, and the status line, as the list shows them.
 void openListWindow();
+// The look of the list window and of the search dialog over it: white on
+// blue with a black shadow on a colour display, blue without one on the
+// monochrome display.
+screen::WindowLook listLook();
 void setListStatusLine();
 // Puts the bar on cursorRow, or takes it away.
 void putBar();

@@ -27,7 +27,11 @@ void showSubstanceNotFound() { screen::showWarning({14, substanceNotFound}); }
 
 void openSearchingBox() {
     screen::clearStatusLine();
-    screen::openWindow(21, 12, 59, 16, 0x0E, screen::windowFrameStyle(), 0x4E, true, screen::messageShadowAttribute);
+    screen::openWindow({21, 12, 59, 16}, {.interiorAttribute = 0x0E,
+                                          .frameStyle = screen::windowFrameStyle(),
+                                          .frameAttribute = 0x4E,
+                                          .shadow = true,
+                                          .shadowAttribute = screen::messageShadowAttribute});
     screen::fillWindow(' ', 0x4F);
     screen::writeAt(5, 1, 0xCE, "   Searching...         ");
 }

@@ -7,7 +7,6 @@
 #include "organic/name_folding.h"
 #include "organic/substance_list.h"
 #include "organic/substance_messages.h"
-#include "screen/display_flags.h"
 #include "screen/input_form.h"
 #include "screen/text_window.h"
 
@@ -15,14 +14,12 @@ namespace organic {
 
 namespace {
 
-constexpr const char* fieldTemplate = "__________________________________________________";  // 50 positions
-static_assert(std::char_traits<char>::length(fieldTemplate) == 50);
+constexpr const char* fieldTemplate = "__________________________________________________";  // a name's positions
+static_assert(std::char_traits<char>::length(fieldTemplate) == nameWidth);
 
 // The search field in its dialog; the command that ended the form.
 screen::KeyCommand askForName(std::span<char> searchBuffer) {
-    const bool colour = screen::colourDisplay();
-    screen::openWindow(10, 10, 71, 14, 0x10, screen::windowFrameStyle(), colour ? 0x1F : 0x10, true,
-                       colour ? 0x08 : 0x00);
+    screen::openWindow({10, 10, 71, 14}, listLook());
     screen::showCursor();
     screen::beginForm(0x0F, 0x0F);
     screen::addField(5, 1, fieldTemplate, searchBuffer);
@@ -34,7 +31,7 @@ screen::KeyCommand askForName(std::span<char> searchBuffer) {
 
 // Shows the record found on row 1 and the records after it, read on in file
 // order, below; rows past the last record are blank.
-void showHit(const std::array<char, 52>& rawCopy) {
+void showHit(const RecordText& rawCopy) {
     ListState& list = listState();
     removeBar();
     list.recordText = rawCopy;
@@ -55,7 +52,7 @@ void showHit(const std::array<char, 52>& rawCopy) {
 }  // namespace
 
 void searchSubstance() {
-    std::array<char, 51> searchBuffer{};
+    std::array<char, nameWidth + 1> searchBuffer{};
     if (askForName(searchBuffer) == screen::command::escape) return;
     foldAccents(searchBuffer);
     lowerCase(searchBuffer);
@@ -73,7 +70,7 @@ void searchSubstance() {
     // The scan stops after the last record the list can show.
     for (; atFirstRecord && list.cursorRecord <= lastRecord; ++list.cursorRecord) {
         readNextRecord();
-        const std::array<char, 52> rawCopy = list.recordText;
+        const RecordText rawCopy = list.recordText;
         foldAccents(list.recordText);
         lowerCase(list.recordText);
         if (std::strncmp(list.recordText.data(), searchBuffer.data(), keyLength) == 0) {

@@ -4,6 +4,7 @@
 
 #include "graphics/graphics_system.h"
 #include "ptable/table_screen.h"
+#include "screen/desktop.h"
 #include "screen/display_flags.h"
 #include "screen/message_box.h"
 #include "screen/text_output.h"
@@ -31,9 +32,12 @@ constexpr screen::BoxLine elementDataMissing[] = {
 // clang-format on
 
 void showRecord(const ElementRecord& record) {
-    screen::openWindow(1, 1, 80, 25, 0x00, 0, 0x00, false, 0x00);
-    screen::fillWindow(0xB0, 0x07);
-    screen::openWindow(19, 3, 62, 20, 0x01, screen::windowFrameStyle(), 0x1F, true, 0x08);
+    screen::openDesktop();
+    screen::openWindow({19, 3, 62, 20}, {.interiorAttribute = 0x01,
+                                         .frameStyle = screen::windowFrameStyle(),
+                                         .frameAttribute = 0x1F,
+                                         .shadow = true,
+                                         .shadowAttribute = 0x08});
     screen::fillWindow(' ', 0x1F);
     screen::writeTitle(1, 0, 0x70, boxTitle);
     screen::printAt(3, 1, 0x1E, "%20s    %2s ", record.name.data(), record.symbol.data());

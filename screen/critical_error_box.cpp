@@ -151,11 +151,11 @@ int takeChoice() {
 }
 
 void runButtons() {
-    createMenu(0, 0, 0, 0, 0x40, 0, 0, MenuType::horizontal, false, 0);
+    createMenu({}, {}, MenuType::horizontal);  // in the window open around it
     addMenuItem(6, 5, "Opakovat", 'O', 1, false, takeChoice);
     addMenuItem(18, 5, glyphMode() ? cancelGlyph.data() : cancelPlain, 'Z', 2, false, takeChoice);
     addMenuItem(28, 5, "Ignorovat", 'I', 3, false, takeChoice);
-    setMenuColours(0, boxAttribute, 0x4F, 0x00, 0x0F, 1);
+    setMenuColours({.normal = boxAttribute, .hotkey = 0x4F, .inactive = 0x00, .selected = 0x0F});
     runMenu();
 }
 
@@ -172,7 +172,11 @@ void installCriticalErrorHandler() {
 std::uint8_t criticalErrorBox(std::uint8_t code, bool notDisk, std::uint8_t drive) {
     hideCursor();
     soundAlarm();
-    openWindow(19, 7, 61, 15, 0x40, windowFrameStyle(), boxAttribute, true, 0x08);
+    openWindow({19, 7, 61, 15}, {.interiorAttribute = 0x40,
+                                 .frameStyle = windowFrameStyle(),
+                                 .frameAttribute = boxAttribute,
+                                 .shadow = true,
+                                 .shadowAttribute = 0x08});
     if (glyphMode()) {
         drawGlyphDialog();
     } else {

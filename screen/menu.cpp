@@ -18,18 +18,9 @@ struct Menu {
     std::unique_ptr<Menu> previous;  // the menu that was current when this one was created
     std::vector<MenuItem> items;
     MenuType type = MenuType::vertical;
-    std::uint8_t left = 0, top = 0, right = 0, bottom = 0;
-    FrameStyle frameStyle = 0;
-    std::uint8_t interiorAttribute = 0;
-    std::uint8_t frameAttribute = 0;
-    std::uint8_t normalAttribute = 0;
-    std::uint8_t hotkeyAttribute = 0;
-    std::uint8_t inactiveAttribute = 0;
-    std::uint8_t selectedAttribute = 0;
-    std::uint8_t barWidth = 0;
-    bool hasShadow = false;
-    std::uint8_t activationMode = 1;
-    std::uint8_t shadowAttribute = 0;
+    Rect rect;
+    WindowLook look;
+    MenuColours colours;
 };
 
 struct Menus {
@@ -47,20 +38,20 @@ std::uint16_t upperCase(std::uint16_t c) { return (c >= 'a' && c <= 'z') ? stati
 // equal to its hotkey in the hotkey attribute; with bar erasing, blanks cover
 // the rest of a removed bar.
 void drawUnselected(const Menu& menu, const MenuItem& item, bool eraseBar) {
-    const std::uint8_t base = item.inactive ? menu.inactiveAttribute : menu.normalAttribute;
+    const std::uint8_t base = item.inactive ? menu.colours.inactive : menu.colours.normal;
     bool hotkeyShown = item.inactive;
     const std::size_t length = textLength(item.text);
     for (std::size_t i = 0; i < length; ++i) {
         const auto c = static_cast<std::uint8_t>(item.text[i]);
         std::uint8_t attribute = base;
         if (!hotkeyShown && c == item.hotkey) {
-            attribute = menu.hotkeyAttribute;
+            attribute = menu.colours.hotkey;
             hotkeyShown = true;
         }
         putCell(item.x + static_cast<int>(i), item.y, attribute, c);
     }
-    if (eraseBar && menu.barWidth > length) {
-        for (std::size_t i = length; i < static_cast<std::size_t>(menu.barWidth) + 1; ++i) {
+    if (eraseBar && menu.colours.barWidth > length) {
+        for (std::size_t i = length; i < static_cast<std::size_t>(menu.colours.barWidth) + 1; ++i) {
             putCell(item.x + static_cast<int>(i), item.y, base, ' ');
         }
     }
@@ -70,10 +61,11 @@ void drawUnselected(const Menu& menu, const MenuItem& item, bool eraseBar) {
 // label alone when barWidth is 0.
 void drawSelected(const Menu& menu, const MenuItem& item) {
     const std::size_t length = textLength(item.text);
-    const std::size_t cells = menu.barWidth > 0 ? static_cast<std::size_t>(menu.barWidth) + 1 : length;
+    const std::size_t cells =
+        menu.colours.barWidth > 0 ? static_cast<std::size_t>(menu.colours.barWidth) + 1 : length;
     for (std::size_t i = 0; i < cells; ++i) {
         const auto c = i < length ? static_cast<std::uint8_t>(item.text[i]) : static_cast<std::uint8_t>(' ');
-        putCell(item.x + static_cast<int>(i), item.y, menu.selectedAttribute, c);
+        putCell(item.x + static_cast<int>(i), item.y, menu.colours.selected, c);
     }
 }
 
@@ -113,21 +105,12 @@ std::optional<std::size_t> findHotkey(const Menu& menu, std::size_t selected, Ke
 
 }  // namespace
 
-int createMenu(std::uint8_t left, std::uint8_t top, std::uint8_t right, std::uint8_t bottom,
-               std::uint8_t interiorAttribute, FrameStyle frameStyle, std::uint8_t frameAttribute, MenuType type,
-               bool hasShadow, std::uint8_t shadowAttribute) {
+int createMenu(Rect rect, WindowLook look, MenuType type) {
     std::unique_ptr<Menu> menu(new (std::nothrow) Menu);
     if (!menu) return -1;
-    menu->left = left;
-    menu->top = top;
-    menu->right = right;
-    menu->bottom = bottom;
-    menu->interiorAttribute = interiorAttribute;
-    menu->frameStyle = frameStyle;
-    menu->frameAttribute = frameAttribute;
+    menu->rect = rect;
+    menu->look = look;
     menu->type = type;
-    menu->hasShadow = hasShadow;
-    menu->shadowAttribute = shadowAttribute;
     menu->previous = std::move(menus.current);
     menus.current = std::move(menu);
     return 1;
@@ -140,16 +123,9 @@ int addMenuItem(std::uint8_t x, std::uint8_t y, const char* text, std::uint8_t h
     return 1;
 }
 
-void setMenuColours(std::uint8_t barWidth, std::uint8_t normalAttribute, std::uint8_t hotkeyAttribute,
-                    std::uint8_t inactiveAttribute, std::uint8_t selectedAttribute, std::uint8_t activationMode) {
+void setMenuColours(const MenuColours& colours) {
     if (!menus.current) return;
-    Menu& menu = *menus.current;
-    menu.barWidth = barWidth;
-    menu.normalAttribute = normalAttribute;
-    menu.hotkeyAttribute = hotkeyAttribute;
-    menu.inactiveAttribute = inactiveAttribute;
-    menu.selectedAttribute = selectedAttribute;
-    menu.activationMode = activationMode;
+    menus.current->colours = colours;
 }
 
 void runMenu() {
@@ -163,8 +139,7 @@ void runMenu() {
         menus.current = std::move(finished->previous);
     };
     if (ownWindow) {
-        openWindow(menu.left, menu.top, menu.right, menu.bottom, menu.interiorAttribute, menu.frameStyle,
-                   menu.frameAttribute, menu.hasShadow, menu.shadowAttribute);
+        openWindow(menu.rect, menu.look);
     }
     if (menu.items.empty()) {
         finish();

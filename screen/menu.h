@@ -28,16 +28,21 @@ struct MenuItem {
     std::uint8_t id = 0;
 };
 
-// Creates a menu and makes it current: 1, or -1 when memory runs out.
-int createMenu(std::uint8_t left, std::uint8_t top, std::uint8_t right, std::uint8_t bottom,
-               std::uint8_t interiorAttribute, FrameStyle frameStyle, std::uint8_t frameAttribute, MenuType type,
-               bool hasShadow, std::uint8_t shadowAttribute);
+// Creates a menu and makes it current: 1, or -1 when memory runs out. A
+// vertical menu opens a window of this rectangle and look when it runs; a
+// horizontal one ignores both.
+int createMenu(Rect rect, WindowLook look, MenuType type);
 // Appends an item to the current menu: 1, or -1 when memory runs out.
 int addMenuItem(std::uint8_t x, std::uint8_t y, const char* text, std::uint8_t hotkey, std::uint8_t id, bool inactive,
                 MenuAction action);
-// barWidth is the width of the selection bar minus one (0: as wide as the text).
-void setMenuColours(std::uint8_t barWidth, std::uint8_t normalAttribute, std::uint8_t hotkeyAttribute,
-                    std::uint8_t inactiveAttribute, std::uint8_t selectedAttribute, std::uint8_t activationMode);
+struct MenuColours {
+    std::uint8_t barWidth = 0;  // the width of the selection bar minus one (0: as wide as the text)
+    std::uint8_t normal = 0;    // an item's text
+    std::uint8_t hotkey = 0;    // its hotkey letter
+    std::uint8_t inactive = 0;  // an item that cannot be chosen
+    std::uint8_t selected = 0;  // the bar
+};
+void setMenuColours(const MenuColours& colours);
 // Runs the current menu until an item is chosen (and its action has
 // returned) or Esc; the menu created before it becomes current again.
 void runMenu();

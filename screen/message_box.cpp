@@ -14,7 +14,11 @@ constexpr const char* warningTitle = "              Warning !              ";
 }  // namespace
 
 void showWarning(const WarningBox& box) {
-    openWindow(22, 10, 58, box.bottom, 0x40, windowFrameStyle(), 0x4E, true, messageShadowAttribute);
+    openWindow({22, 10, 58, box.bottom}, {.interiorAttribute = 0x40,
+                                          .frameStyle = windowFrameStyle(),
+                                          .frameAttribute = 0x4E,
+                                          .shadow = true,
+                                          .shadowAttribute = messageShadowAttribute});
     fillWindow(' ', 0x4E);
     writeTitle(1, 0, 0x70, warningTitle);
     for (const BoxLine& line : box.lines) writeAt(line.x, line.y, line.attribute, line.text);

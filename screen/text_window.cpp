@@ -88,23 +88,21 @@ void paintShadow(const TextWindow& window, std::uint8_t shadowAttribute) {
 
 }  // namespace
 
-TextWindow* openWindow(std::uint8_t left, std::uint8_t top, std::uint8_t right, std::uint8_t bottom,
-                       std::uint8_t interiorAttribute, FrameStyle frameStyle, std::uint8_t frameAttribute,
-                       bool shadow, std::uint8_t shadowAttribute) {
+TextWindow* openWindow(Rect rect, WindowLook look) {
     std::unique_ptr<TextWindow> window(new (std::nothrow) TextWindow);
     if (!window) return nullptr;
-    window->top = top;
-    window->left = left;
-    window->bottom = bottom;
-    window->right = right;
-    window->frameStyle = frameStyle;
-    window->hasShadow = shadow;
+    window->top = rect.top;
+    window->left = rect.left;
+    window->bottom = rect.bottom;
+    window->right = rect.right;
+    window->frameStyle = look.frameStyle;
+    window->hasShadow = look.shadow;
 
     const platform::CellRect area = savedArea(*window);
     const int cells = std::max(area.cellCount(), 0);
     window->savedScreen.reset(new (std::nothrow) platform::Cell[static_cast<std::size_t>(cells)]);
     if (!window->savedScreen) return nullptr;
-    window->savedSize = static_cast<std::uint16_t>(cells * 2);
+    window->savedCells = static_cast<std::uint16_t>(cells);
     platform::copyCellsOut(area, std::span(window->savedScreen.get(), static_cast<std::size_t>(cells)));
 
     if (stack.innermost) {
@@ -115,13 +113,14 @@ TextWindow* openWindow(std::uint8_t left, std::uint8_t top, std::uint8_t right, 
         stack.desktopCursorRow = static_cast<std::uint8_t>(cursorRow());
     }
 
-    for (int row = top; row <= bottom; ++row) {
-        for (int column = left; column <= right; ++column) put(column, row, ' ', interiorAttribute);
+    for (int row = rect.top; row <= rect.bottom; ++row) {
+        for (int column = rect.left; column <= rect.right; ++column)
+            put(column, row, ' ', look.interiorAttribute);
     }
-    if (window->framed()) paintFrame(*window, frameAttribute);
-    if (shadow) paintShadow(*window, shadowAttribute);
+    if (window->framed()) paintFrame(*window, look.frameAttribute);
+    if (look.shadow) paintShadow(*window, look.shadowAttribute);
 
-    window->interiorAttribute = interiorAttribute;
+    window->interiorAttribute = look.interiorAttribute;
     window->parent = std::move(stack.innermost);
     stack.innermost = std::move(window);
     ++stack.count;
@@ -133,7 +132,8 @@ int closeWindow() {
     if (!stack.innermost) return -1;
     std::unique_ptr<TextWindow> closing = std::move(stack.innermost);
     const platform::CellRect area = savedArea(*closing);
-    platform::copyCellsIn(area, std::span<const platform::Cell>(closing->savedScreen.get(), closing->savedSize / 2u));
+    platform::copyCellsIn(area,
+                          std::span<const platform::Cell>(closing->savedScreen.get(), closing->savedCells));
     stack.innermost = std::move(closing->parent);
     --stack.count;
     if (stack.innermost) {

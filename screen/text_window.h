@@ -16,15 +16,34 @@ namespace screen {
 // A frame style selects eight frame characters; 0 means no frame.
 using FrameStyle = std::uint8_t;
 
+// A window's rectangle: left, top, right and bottom, 1-based screen
+// positions with the frame included.
+struct Rect {
+    std::uint8_t left = 0;
+    std::uint8_t top = 0;
+    std::uint8_t right = 0;
+    std::uint8_t bottom = 0;
+};
+
+// How a window looks: the attribute its inside opens with, its frame and its
+// shadow. The default is a bare window, its inside black.
+struct WindowLook {
+    std::uint8_t interiorAttribute = 0;
+    FrameStyle frameStyle = 0;
+    std::uint8_t frameAttribute = 0;
+    bool shadow = false;
+    std::uint8_t shadowAttribute = 0;
+};
+
 struct TextWindow {
     std::uint8_t top = 0;
     std::uint8_t left = 0;
     std::uint8_t bottom = 0;
     std::uint8_t right = 0;
     std::unique_ptr<platform::Cell[]> savedScreen;  // the cells under the window and its shadow
+    std::uint16_t savedCells = 0;                   // how many
     std::uint8_t savedCursorColumn = 1;             // cursor in the output region, kept while a child is open
     std::uint8_t savedCursorRow = 1;
-    std::uint16_t savedSize = 0;  // bytes of savedScreen, 2 per cell
     FrameStyle frameStyle = 0;
     std::unique_ptr<TextWindow> parent;  // the window that was innermost when this one opened
     std::uint8_t interiorAttribute = 0;
@@ -35,9 +54,7 @@ struct TextWindow {
 
 // Opens a window over the given rectangle and makes it innermost. Returns
 // nullptr (and changes nothing) when memory runs out.
-TextWindow* openWindow(std::uint8_t left, std::uint8_t top, std::uint8_t right, std::uint8_t bottom,
-                       std::uint8_t interiorAttribute, FrameStyle frameStyle, std::uint8_t frameAttribute,
-                       bool shadow, std::uint8_t shadowAttribute);
+TextWindow* openWindow(Rect rect, WindowLook look);
 // Closes the innermost window, restoring what lay under it: 1, or -1 when no
 // window is open.
 int closeWindow();

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "host/headless/sound_log.h"
 #include "host/headless/us_keyboard.h"
 #include "platform/keyboard.h"
 #include "platform/process.h"
@@ -35,46 +36,14 @@ void HeadlessHost::feedNextStep() {
             continue;
         }
         if (step.kind == ScriptStep::Kind::close) platform::requestClose();
-        for (const KeyStroke& stroke : step.strokes) deliver(stroke);
+        for (const KeyStroke& stroke : step.strokes) deliverStroke(stroke);
         return;
     }
     std::fputs("script exhausted\n", stderr);
     finish(0);
 }
 
-void HeadlessHost::deliver(const KeyStroke& stroke) {
-    struct Modifier {
-        bool held;
-        std::uint8_t scan;
-    };
-    const Modifier modifiers[] = {{stroke.leftShift, leftShiftScan},
-                                  {stroke.rightShift, rightShiftScan},
-                                  {stroke.ctrl, ctrlScan},
-                                  {stroke.alt, altScan}};
-    for (const Modifier& modifier : modifiers) {
-        if (modifier.held) platform::deliverKey({modifier.scan, 0, false});
-    }
-    const bool shift = stroke.leftShift || stroke.rightShift;
-    platform::deliverKey({stroke.scan, printedCharacter(stroke.scan, shift), false});
-    platform::deliverKey({stroke.scan, 0, true});
-    for (const Modifier& modifier : modifiers) {
-        if (modifier.held) platform::deliverKey({modifier.scan, 0, true});
-    }
-}
-
-void HeadlessHost::sound(platform::SoundEvent event) {
-    switch (event.kind) {
-        case platform::SoundEvent::Kind::tone:
-            logSound("tone " + std::to_string(event.frequencyHz));
-            break;
-        case platform::SoundEvent::Kind::silence:
-            logSound("silence");
-            break;
-        case platform::SoundEvent::Kind::bell:
-            logSound("bell");
-            break;
-    }
-}
+void HeadlessHost::sound(platform::SoundEvent event) { logSound(soundLogLine(event)); }
 
 void HeadlessHost::logSound(const std::string& line) {
     if (sound_ == nullptr) return;

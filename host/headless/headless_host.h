@@ -39,7 +39,6 @@ private:
     // Carries out script steps until one has delivered keys; ends the run
     // when the script is exhausted.
     void feedNextStep();
-    void deliver(const KeyStroke& stroke);
     void logSound(const std::string& line);
     [[noreturn]] void finish(int status);
 

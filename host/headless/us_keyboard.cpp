@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "platform/keyboard.h"
 #include "platform/scan_codes.h"
 
 namespace headless {
@@ -70,6 +71,26 @@ std::uint8_t printedCharacter(std::uint8_t scan, bool shift) {
         if (key.scan == scan) return static_cast<std::uint8_t>(shift ? key.shifted : key.plain);
     }
     return 0;
+}
+
+void deliverStroke(const KeyStroke& stroke) {
+    struct Modifier {
+        bool held;
+        std::uint8_t scan;
+    };
+    const Modifier modifiers[] = {{stroke.leftShift, scanCode::leftShift},
+                                  {stroke.rightShift, scanCode::rightShift},
+                                  {stroke.ctrl, scanCode::ctrl},
+                                  {stroke.alt, scanCode::alt}};
+    for (const Modifier& modifier : modifiers) {
+        if (modifier.held) platform::deliverKey({modifier.scan, 0, false});
+    }
+    const bool shift = stroke.leftShift || stroke.rightShift;
+    platform::deliverKey({stroke.scan, printedCharacter(stroke.scan, shift), false});
+    platform::deliverKey({stroke.scan, 0, true});
+    for (const Modifier& modifier : modifiers) {
+        if (modifier.held) platform::deliverKey({modifier.scan, 0, true});
+    }
 }
 
 std::optional<std::uint8_t> namedKey(std::string_view name) {

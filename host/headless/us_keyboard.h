@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "host/headless/key_script.h"
+
 namespace headless {
 
 // A key and whether Shift must be held to type a character with it.
@@ -26,9 +28,9 @@ std::uint8_t printedCharacter(std::uint8_t scan, bool shift);
 // matched without regard to case.
 std::optional<std::uint8_t> namedKey(std::string_view name);
 
-constexpr std::uint8_t leftShiftScan = 0x2A;
-constexpr std::uint8_t rightShiftScan = 0x36;
-constexpr std::uint8_t ctrlScan = 0x1D;
-constexpr std::uint8_t altScan = 0x38;
+// Types a key-script stroke on the virtual PC's keyboard as a US keyboard
+// does: the modifiers pressed, the key pressed and let go, the modifiers let
+// go.
+void deliverStroke(const KeyStroke& stroke);
 
 }  // namespace headless

@@ -11,9 +11,13 @@
 #include "ptable/element_box.h"
 #include "screen/display_flags.h"
 #include "screen/text_window.h"
+#include "tests/support/screen_cells.h"
 #include "tests/support/test_host.h"
 
 namespace {
+
+using testing_support::at;
+using testing_support::charactersAt;
 
 namespace scanCode = platform::scanCode;
 
@@ -32,12 +36,6 @@ protected:
     ~MessageBoxTest() override {
         screen::resetWindows();
         screen::setGlyphMode(true);
-    }
-    static Cell at(int column, int row) { return platform::readCell({column - 1, row - 1}); }
-    static std::string charactersAt(int column, int row, int length) {
-        std::string text;
-        for (int i = 0; i < length; ++i) text += static_cast<char>(at(column + i, row).character);
-        return text;
     }
     // Runs a modal box, looking at the screen while it waits for its key.
     template <typename Box, typename Look>

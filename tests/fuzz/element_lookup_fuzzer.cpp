@@ -14,6 +14,7 @@
 #include "app/program_state.h"
 #include "graphics/graphics_driver.h"
 #include "graphics/graphics_system.h"
+#include "host/headless/us_keyboard.h"
 #include "platform/scan_codes.h"
 #include "platform/text_file.h"
 #include "ptable/element_box.h"
@@ -73,7 +74,7 @@ void elementBox(int atomicNumber) {
     bool keyGiven = false;
     storm::KeyStreamHost host([&keyGiven] {
         if (keyGiven) return false;
-        storm::deliverStroke(headless::KeyStroke{scanCode::enter});  // Enter closes the box
+        headless::deliverStroke(headless::KeyStroke{scanCode::enter});  // Enter closes the box
         keyGiven = true;
         return true;
     });

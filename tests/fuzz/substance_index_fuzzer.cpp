@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <span>
 
+#include "host/headless/us_keyboard.h"
 #include "organic/list_state.h"
 #include "tests/fuzz/fuzz_support.h"
 #include "tests/storm/key_stream_host.h"
@@ -64,12 +65,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     storm::KeyStreamHost host([&] {
         checkListState();
         if (!started) {
-            storm::deliverStroke(f);
+            headless::deliverStroke(f);
             started = true;
             return true;
         }
         if (next >= keys.size()) return false;
-        storm::deliverStroke(strokes()[keys[next++] % keyCount]);
+        headless::deliverStroke(strokes()[keys[next++] % keyCount]);
         return true;
     });
     // The stream's end, or Quit once Esc has closed the list.

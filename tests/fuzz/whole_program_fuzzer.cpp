@@ -18,6 +18,7 @@
 #include <span>
 #include <string>
 
+#include "host/headless/us_keyboard.h"
 #include "platform/text_file.h"
 #include "screen/text_window.h"
 #include "tests/fuzz/fuzz_support.h"
@@ -63,7 +64,7 @@ public:
     }
 
 private:
-    static void type(std::uint8_t byte) { storm::deliverStroke(strokes()[byte % keyCount]); }
+    static void type(std::uint8_t byte) { headless::deliverStroke(strokes()[byte % keyCount]); }
 
     void injectFault(std::uint8_t byte) {
         const std::uint8_t detail = at_ < bytes_.size() ? bytes_[at_++] : 0;

@@ -18,12 +18,16 @@
 #include "screen/menu.h"
 #include "screen/text_window.h"
 #include "tests/support/scratch_directory.h"
+#include "tests/support/screen_cells.h"
 #include "tests/support/test_host.h"
 
 using namespace screen;
 using platform::Cell;
 
 namespace {
+
+using testing_support::at;
+using testing_support::charactersAt;
 
 namespace scanCode = platform::scanCode;
 
@@ -93,12 +97,6 @@ protected:
         EXPECT_TRUE(machine.host.inputs.empty());
         machine.host.inputs.clear();
         return result;
-    }
-    static Cell at(int column, int row) { return platform::readCell({column - 1, row - 1}); }
-    static std::string charactersAt(int column, int row, int length) {
-        std::string text;
-        for (int i = 0; i < length; ++i) text += static_cast<char>(at(column + i, row).character);
-        return text;
     }
     static void expectAttribute(int column, int row, int length, std::uint8_t attribute) {
         for (int i = 0; i < length; ++i)

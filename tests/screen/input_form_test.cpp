@@ -14,12 +14,16 @@
 #include "platform/scan_codes.h"
 #include "platform/text_console.h"
 #include "screen/text_window.h"
+#include "tests/support/screen_cells.h"
 #include "tests/support/test_host.h"
 
 using namespace screen;
 using platform::Cell;
 
 namespace {
+
+using testing_support::at;
+using testing_support::charactersAt;
 
 namespace scanCode = platform::scanCode;
 
@@ -89,7 +93,13 @@ protected:
     }
     // The search dialog's shape: window (10,10)-(71,14), a field of 50
     // underscores at window column 5, row 1 (screen columns 16 to 65, row 12).
-    static void openDialog() { openWindow(10, 10, 71, 14, 0x10, 1, 0x1F, true, 0x08); }
+    static void openDialog() {
+        openWindow({10, 10, 71, 14}, {.interiorAttribute = 0x10,
+                                      .frameStyle = 1,
+                                      .frameAttribute = 0x1F,
+                                      .shadow = true,
+                                      .shadowAttribute = 0x08});
+    }
     // Runs the form; a form still waiting when the keys run out fails the test.
     KeyCommand run() {
         try {
@@ -98,12 +108,6 @@ protected:
             ADD_FAILURE() << "the form was still waiting for a key";
             return 0;
         }
-    }
-    static Cell at(int column, int row) { return platform::readCell({column - 1, row - 1}); }
-    static std::string charactersAt(int column, int row, int length) {
-        std::string text;
-        for (int i = 0; i < length; ++i) text += static_cast<char>(at(column + i, row).character);
-        return text;
     }
     testing_support::MachineFixture machine;
 };
@@ -228,7 +232,9 @@ TEST_F(InputFormTest, TheFieldStartsBlankWithTheCursorOnItsFirstCellAndFollowsTh
 }
 
 TEST_F(InputFormTest, TemplateCharactersAreShownAndSkippedAndTheFieldIsClippedToTheWindow) {
-    openWindow(10, 10, 20, 14, 0x10, 1, 0x1F, false, 0);  // inside: columns 11 to 19
+    openWindow(
+        {10, 10, 20, 14},
+        {.interiorAttribute = 0x10, .frameStyle = 1, .frameAttribute = 0x1F});  // inside: columns 11 to 19
     std::array<char, 5> date{};
     std::array<char, 20> wide{};
     beginForm(0x0F, 0x70);

@@ -64,22 +64,32 @@ protected:
 
 // The main menu's shape: a window (23,7)-(58,12), four items at x 1.
 void buildVerticalMenu() {
-    createMenu(23, 7, 58, 12, 0x30, 1, 0x30, MenuType::vertical, true, 0x08);
+    createMenu({23, 7, 58, 12},
+               {.interiorAttribute = 0x30,
+                .frameStyle = 1,
+                .frameAttribute = 0x30,
+                .shadow = true,
+                .shadowAttribute = 0x08},
+               MenuType::vertical);
     addMenuItem(1, 0, "Periodic table        ", 'P', 1, false, recordChoice);
     addMenuItem(1, 1, "Formulae of organic substances", 'F', 2, false, recordChoice);
     addMenuItem(1, 2, "Info about the program  ", 'I', 3, false, recordChoice);
     addMenuItem(1, 3, "Quit             ", 'Q', 4, false, recordChoice);
-    setMenuColours(35, 0x30, 0x3E, 0x37, 0x0F, 1);
+    setMenuColours({.barWidth = 35, .normal = 0x30, .hotkey = 0x3E, .inactive = 0x37, .selected = 0x0F});
 }
 
 // The error box's shape: three buttons in a row inside the open window.
 void buildHorizontalMenu() {
-    openWindow(19, 7, 61, 15, 0x40, 1, 0x4E, true, 0x08);
-    createMenu(0, 0, 0, 0, 0x40, 0, 0, MenuType::horizontal, false, 0);
+    openWindow({19, 7, 61, 15}, {.interiorAttribute = 0x40,
+                                 .frameStyle = 1,
+                                 .frameAttribute = 0x4E,
+                                 .shadow = true,
+                                 .shadowAttribute = 0x08});
+    createMenu({}, {}, MenuType::horizontal);  // in the window open around it
     addMenuItem(6, 5, "Opakovat", 'O', 1, false, recordChoice);
     addMenuItem(18, 5, "Zrusit", 'Z', 2, false, recordChoice);
     addMenuItem(28, 5, "Ignorovat", 'I', 3, false, recordChoice);
-    setMenuColours(0, 0x4E, 0x4F, 0x00, 0x0F, 1);
+    setMenuColours({.normal = 0x4E, .hotkey = 0x4F, .inactive = 0x00, .selected = 0x0F});
 }
 
 TEST_F(MenuTest, VerticalMenuMovesWithWrapAroundAndChoosesWithEnter) {
@@ -144,56 +154,60 @@ TEST_F(MenuTest, HorizontalMenuMovesWithLeftAndRightOnly) {
 }
 
 TEST_F(MenuTest, EscapeEndsWithoutChoosingAndTheMenuBeforeBecomesCurrent) {
-    createMenu(0, 0, 0, 0, 0, 0, 0, MenuType::horizontal, false, 0);  // an outer menu, still being built
+    createMenu({}, {}, MenuType::horizontal);  // an outer menu, still being built
     buildVerticalMenu();
     type({down, escape});
     run();
     EXPECT_TRUE(chosen.empty());
     EXPECT_EQ(openWindowCount(), 0);
     // Items now go to the outer menu, which runs as a menu of its own.
-    openWindow(1, 1, 80, 25, 0x00, 0, 0x00, false, 0);
+    openWindow({1, 1, 80, 25}, {});
     addMenuItem(0, 0, "Outer", 'O', 9, false, recordChoice);
-    setMenuColours(0, 0x07, 0x0F, 0x07, 0x70, 1);
+    setMenuColours({.normal = 0x07, .hotkey = 0x0F, .inactive = 0x07, .selected = 0x70});
     type({enter});
     run();
     EXPECT_EQ(chosen, (std::vector<int>{9}));
 }
 
 TEST_F(MenuTest, SharedHotkeyFindsTheFirstItemAfterTheSelectedOne) {
-    createMenu(10, 5, 40, 12, 0x30, 1, 0x30, MenuType::vertical, false, 0);
+    createMenu({10, 5, 40, 12}, {.interiorAttribute = 0x30, .frameStyle = 1, .frameAttribute = 0x30},
+               MenuType::vertical);
     addMenuItem(1, 0, "Alpha", 'A', 1, false, recordChoice);
     addMenuItem(1, 1, "Beta", 'B', 2, false, recordChoice);
     addMenuItem(1, 2, "Another", 'A', 3, false, recordChoice);
-    setMenuColours(0, 0x30, 0x3E, 0x37, 0x0F, 1);
+    setMenuColours({.normal = 0x30, .hotkey = 0x3E, .inactive = 0x37, .selected = 0x0F});
     type({letter('a', 0x1E)});
     run();
     EXPECT_EQ(chosen, (std::vector<int>{3}));  // after Alpha comes Another
 
     chosen.clear();
-    createMenu(10, 5, 40, 12, 0x30, 1, 0x30, MenuType::vertical, false, 0);
+    createMenu({10, 5, 40, 12}, {.interiorAttribute = 0x30, .frameStyle = 1, .frameAttribute = 0x30},
+               MenuType::vertical);
     addMenuItem(1, 0, "Alpha", 'A', 1, false, recordChoice);
     addMenuItem(1, 1, "Beta", 'B', 2, false, recordChoice);
     addMenuItem(1, 2, "Another", 'A', 3, false, recordChoice);
-    setMenuColours(0, 0x30, 0x3E, 0x37, 0x0F, 1);
+    setMenuColours({.normal = 0x30, .hotkey = 0x3E, .inactive = 0x37, .selected = 0x0F});
     type({down, down, letter('A', 0x1E)});
     run();
     EXPECT_EQ(chosen, (std::vector<int>{1}));  // from Another the search wraps to Alpha
 }
 
 TEST_F(MenuTest, InactiveItemsAreSkippedAndShownWithoutHotkey) {
-    createMenu(10, 5, 40, 12, 0x30, 1, 0x30, MenuType::vertical, false, 0);
+    createMenu({10, 5, 40, 12}, {.interiorAttribute = 0x30, .frameStyle = 1, .frameAttribute = 0x30},
+               MenuType::vertical);
     addMenuItem(1, 0, "One", 'O', 1, true, recordChoice);
     addMenuItem(1, 1, "Two", 'T', 2, false, recordChoice);
     addMenuItem(1, 2, "Three", 'h', 3, true, recordChoice);
-    setMenuColours(0, 0x30, 0x3E, 0x37, 0x0F, 1);
+    setMenuColours({.normal = 0x30, .hotkey = 0x3E, .inactive = 0x37, .selected = 0x0F});
     type({escape});
     run();
     // Drawn as it was when Esc came: the first active item selected.
-    createMenu(10, 5, 40, 12, 0x30, 1, 0x30, MenuType::vertical, false, 0);
+    createMenu({10, 5, 40, 12}, {.interiorAttribute = 0x30, .frameStyle = 1, .frameAttribute = 0x30},
+               MenuType::vertical);
     addMenuItem(1, 0, "One", 'O', 1, true, recordChoice);
     addMenuItem(1, 1, "Two", 'T', 2, false, recordChoice);
     addMenuItem(1, 2, "Three", 'h', 3, true, recordChoice);
-    setMenuColours(0, 0x30, 0x3E, 0x37, 0x0F, 1);
+    setMenuColours({.normal = 0x30, .hotkey = 0x3E, .inactive = 0x37, .selected = 0x0F});
     type({down});
     run();
     ASSERT_TRUE(stillRunning);
@@ -235,14 +249,20 @@ TEST_F(MenuTest, KeysTypedAheadAreFlushed) {
 TEST_F(MenuTest, TheActionSeesTheMenuWindowClosedAndLastChosenItem) {
     static int windowsDuringAction = -1;
     windowsDuringAction = -1;
-    openWindow(1, 1, 80, 25, 0x00, 0, 0x00, false, 0);
-    createMenu(23, 7, 58, 12, 0x30, 1, 0x30, MenuType::vertical, true, 0x08);
+    openWindow({1, 1, 80, 25}, {});
+    createMenu({23, 7, 58, 12},
+               {.interiorAttribute = 0x30,
+                .frameStyle = 1,
+                .frameAttribute = 0x30,
+                .shadow = true,
+                .shadowAttribute = 0x08},
+               MenuType::vertical);
     addMenuItem(1, 0, "Only", 'O', 7, false, [] {
         windowsDuringAction = openWindowCount();
         chosen.push_back(lastChosenItem().id);
         return 1;
     });
-    setMenuColours(35, 0x30, 0x3E, 0x37, 0x0F, 1);
+    setMenuColours({.barWidth = 35, .normal = 0x30, .hotkey = 0x3E, .inactive = 0x37, .selected = 0x0F});
     type({enter});
     run();
     EXPECT_EQ(windowsDuringAction, 1);

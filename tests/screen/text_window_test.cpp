@@ -6,12 +6,16 @@
 #include "platform/text_console.h"
 #include "screen/text_output.h"
 #include "screen/text_window.h"
+#include "tests/support/screen_cells.h"
 #include "tests/support/test_host.h"
 
 using namespace screen;
 using platform::Cell;
 
 namespace {
+
+using testing_support::at;
+using testing_support::charactersAt;
 
 class TextWindowTest : public ::testing::Test {
 protected:
@@ -27,18 +31,17 @@ protected:
     static std::vector<Cell> screenCells() {
         return std::vector<Cell>(platform::textBuffer().begin(), platform::textBuffer().end());
     }
-    static Cell at(int column, int row) { return platform::readCell({column - 1, row - 1}); }
-    static std::string charactersAt(int column, int row, int length) {
-        std::string text;
-        for (int i = 0; i < length; ++i) text += static_cast<char>(at(column + i, row).character);
-        return text;
-    }
     testing_support::MachineFixture machine;
 };
 
 TEST_F(TextWindowTest, OpenThenCloseRestoresEveryCellIncludingTheShadow) {
     const std::vector<Cell> before = screenCells();
-    ASSERT_NE(openWindow(22, 10, 58, 14, 0x40, 1, 0x4E, true, 0x08), nullptr);
+    ASSERT_NE(openWindow({22, 10, 58, 14}, {.interiorAttribute = 0x40,
+                                            .frameStyle = 1,
+                                            .frameAttribute = 0x4E,
+                                            .shadow = true,
+                                            .shadowAttribute = 0x08}),
+              nullptr);
     EXPECT_NE(screenCells(), before);
     EXPECT_EQ(closeWindow(), 1);
     EXPECT_EQ(screenCells(), before);
@@ -46,7 +49,11 @@ TEST_F(TextWindowTest, OpenThenCloseRestoresEveryCellIncludingTheShadow) {
 
 TEST_F(TextWindowTest, FramedWindowIsPaintedWithFrameInteriorAndShadow) {
     const Cell underShadow = at(59, 11);
-    openWindow(22, 10, 58, 14, 0x40, 1, 0x4E, true, 0x08);
+    openWindow({22, 10, 58, 14}, {.interiorAttribute = 0x40,
+                                  .frameStyle = 1,
+                                  .frameAttribute = 0x4E,
+                                  .shadow = true,
+                                  .shadowAttribute = 0x08});
     EXPECT_EQ(at(22, 10), (Cell{0xDA, 0x4E}));
     EXPECT_EQ(at(58, 10), (Cell{0xBF, 0x4E}));
     EXPECT_EQ(at(22, 14), (Cell{0xC0, 0x4E}));
@@ -79,7 +86,8 @@ TEST_F(TextWindowTest, FrameStylesTwoToFour) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.style));
-        openWindow(10, 5, 20, 9, 0x1F, c.style, 0x1F, false, 0);
+        openWindow({10, 5, 20, 9},
+                   {.interiorAttribute = 0x1F, .frameStyle = c.style, .frameAttribute = 0x1F});
         const std::array<std::uint8_t, 8> seen{at(15, 5).character,  at(15, 9).character, at(10, 5).character,
                                                at(20, 5).character,  at(10, 9).character, at(20, 9).character,
                                                at(10, 7).character,  at(20, 7).character};
@@ -89,10 +97,18 @@ TEST_F(TextWindowTest, FrameStylesTwoToFour) {
 }
 
 TEST_F(TextWindowTest, OverlappingWindowsRestoreTheLowerOneWhenTheUpperCloses) {
-    openWindow(10, 5, 40, 15, 0x1F, 1, 0x1F, true, 0x08);
+    openWindow({10, 5, 40, 15}, {.interiorAttribute = 0x1F,
+                                 .frameStyle = 1,
+                                 .frameAttribute = 0x1F,
+                                 .shadow = true,
+                                 .shadowAttribute = 0x08});
     writeAt(0, 0, 0x1E, "lower window text");
     const std::vector<Cell> lower = screenCells();
-    openWindow(20, 8, 60, 20, 0x4E, 1, 0x4E, true, 0x08);
+    openWindow({20, 8, 60, 20}, {.interiorAttribute = 0x4E,
+                                 .frameStyle = 1,
+                                 .frameAttribute = 0x4E,
+                                 .shadow = true,
+                                 .shadowAttribute = 0x08});
     writeAt(0, 0, 0x4F, "upper");
     EXPECT_EQ(innermostWindow()->parent.get() != nullptr, true);
     EXPECT_EQ(openWindowCount(), 2);
@@ -102,7 +118,11 @@ TEST_F(TextWindowTest, OverlappingWindowsRestoreTheLowerOneWhenTheUpperCloses) {
 }
 
 TEST_F(TextWindowTest, ValidRangesOfFramedAndUnframedWindows) {
-    openWindow(22, 10, 58, 14, 0x40, 1, 0x4E, true, 0x08);
+    openWindow({22, 10, 58, 14}, {.interiorAttribute = 0x40,
+                                  .frameStyle = 1,
+                                  .frameAttribute = 0x4E,
+                                  .shadow = true,
+                                  .shadowAttribute = 0x08});
     EXPECT_EQ(putCell(0, 0, 0x4E, 'a'), 1);
     EXPECT_EQ(at(23, 11), (Cell{'a', 0x4E}));
     EXPECT_EQ(putCell(34, 2, 0x4E, 'b'), 1);
@@ -111,7 +131,7 @@ TEST_F(TextWindowTest, ValidRangesOfFramedAndUnframedWindows) {
     EXPECT_EQ(putCell(0, 3, 0x4E, 'c'), -1);
     EXPECT_EQ(putCell(-1, 0, 0x4E, 'c'), -1);
     closeWindow();
-    openWindow(1, 1, 80, 25, 0x00, 0, 0x00, false, 0);
+    openWindow({1, 1, 80, 25}, {});
     EXPECT_EQ(putCell(0, 0, 0x07, 'x'), 1);
     EXPECT_EQ(at(1, 1), (Cell{'x', 0x07}));
     EXPECT_EQ(putCell(79, 24, 0x07, 'y'), 1);
@@ -131,7 +151,11 @@ TEST_F(TextWindowTest, NothingButTheScreenOperationsWorkWithoutAWindow) {
 }
 
 TEST_F(TextWindowTest, FillPaintsTheInsideOnly) {
-    openWindow(22, 10, 58, 15, 0x40, 1, 0x4E, true, 0x08);
+    openWindow({22, 10, 58, 15}, {.interiorAttribute = 0x40,
+                                  .frameStyle = 1,
+                                  .frameAttribute = 0x4E,
+                                  .shadow = true,
+                                  .shadowAttribute = 0x08});
     EXPECT_EQ(fillWindow(' ', 0x4E), 1);
     EXPECT_EQ(at(23, 11), (Cell{' ', 0x4E}));
     EXPECT_EQ(at(57, 14), (Cell{' ', 0x4E}));
@@ -158,7 +182,7 @@ TEST_F(TextWindowTest, WriteAtFollowsItsControlBytes) {
     };
     for (const WriteCase& c : cases) {
         SCOPED_TRACE(c.name);
-        openWindow(10, 5, 40, 10, 0x10, 1, 0x1F, false, 0);
+        openWindow({10, 5, 40, 10}, {.interiorAttribute = 0x10, .frameStyle = 1, .frameAttribute = 0x1F});
         fillWindow('.', 0x10);
         writeAt(c.x, 0, 0x1F, c.text);
         for (const auto& [row, text] : c.rows) {
@@ -169,7 +193,9 @@ TEST_F(TextWindowTest, WriteAtFollowsItsControlBytes) {
 }
 
 TEST_F(TextWindowTest, WriteAtDropsWhatRunsPastTheEdgeAndRingsTheBell) {
-    openWindow(10, 5, 15, 8, 0x10, 1, 0x1F, false, 0);  // inside: 4 columns, 2 rows
+    openWindow(
+        {10, 5, 15, 8},
+        {.interiorAttribute = 0x10, .frameStyle = 1, .frameAttribute = 0x1F});  // inside: 4 columns, 2 rows
     fillWindow('.', 0x10);
     writeAt(2, 0, 0x1F, "abcdef\a");
     EXPECT_EQ(charactersAt(11, 6, 4), "..ab");
@@ -179,7 +205,7 @@ TEST_F(TextWindowTest, WriteAtDropsWhatRunsPastTheEdgeAndRingsTheBell) {
 }
 
 TEST_F(TextWindowTest, PrintAtFormatsAndNeverOverrunsItsBuffer) {
-    openWindow(1, 1, 80, 25, 0x00, 0, 0x00, false, 0);
+    openWindow({1, 1, 80, 25}, {});
     printAt(3, 2, 0x1F, "Atomic number:    %3s", "1");
     EXPECT_EQ(charactersAt(4, 3, 21), "Atomic number:      1");
     const std::string longText(300, 'x');
@@ -192,7 +218,11 @@ TEST_F(TextWindowTest, PrintAtFormatsAndNeverOverrunsItsBuffer) {
 }
 
 TEST_F(TextWindowTest, TitleCoversTheFrameRowFromTheGivenOffset) {
-    openWindow(22, 10, 58, 14, 0x40, 1, 0x4E, true, 0x08);
+    openWindow({22, 10, 58, 14}, {.interiorAttribute = 0x40,
+                                  .frameStyle = 1,
+                                  .frameAttribute = 0x4E,
+                                  .shadow = true,
+                                  .shadowAttribute = 0x08});
     const std::string title = std::string(14, ' ') + "Warning !" + std::string(14, ' ');
     writeTitle(1, 0, 0x70, title.c_str());
     EXPECT_EQ(charactersAt(22, 10, 37), title);
@@ -205,7 +235,11 @@ TEST_F(TextWindowTest, TitleCoversTheFrameRowFromTheGivenOffset) {
 }
 
 TEST_F(TextWindowTest, PaintRowAttributeKeepsTheCharacters) {
-    openWindow(5, 4, 64, 22, 0x10, 1, 0x1F, true, 0x08);
+    openWindow({5, 4, 64, 22}, {.interiorAttribute = 0x10,
+                                .frameStyle = 1,
+                                .frameAttribute = 0x1F,
+                                .shadow = true,
+                                .shadowAttribute = 0x08});
     writeAt(4, 3, 0x1F, "benzene");
     paintRowAttribute(2, 3, 54, 0x0F);
     EXPECT_EQ(charactersAt(10, 8, 7), "benzene");
@@ -228,10 +262,14 @@ TEST_F(TextWindowTest, StatusLineShowsTheFirst80CharactersAndClearsToThePattern)
 }
 
 TEST_F(TextWindowTest, CursorIsRelativeToTheInnermostRegionAndComesBack) {
-    openWindow(1, 1, 80, 25, 0x00, 0, 0x00, false, 0);
+    openWindow({1, 1, 80, 25}, {});
     moveCursor(10, 5);
     EXPECT_EQ(platform::cursorPosition(), (platform::CellPosition{9, 4}));
-    openWindow(21, 12, 59, 16, 0x0E, 1, 0x4E, true, 0x08);
+    openWindow({21, 12, 59, 16}, {.interiorAttribute = 0x0E,
+                                  .frameStyle = 1,
+                                  .frameAttribute = 0x4E,
+                                  .shadow = true,
+                                  .shadowAttribute = 0x08});
     EXPECT_EQ(platform::cursorPosition(), (platform::CellPosition{21, 12}));  // inside's first cell
     moveCursor(3, 2);
     EXPECT_EQ(platform::cursorPosition(), (platform::CellPosition{23, 13}));
@@ -241,7 +279,13 @@ TEST_F(TextWindowTest, CursorIsRelativeToTheInnermostRegionAndComesBack) {
 
 TEST_F(TextWindowTest, ManyNestedWindowsOpenAndCloseInOrder) {
     const std::vector<Cell> before = screenCells();
-    for (int i = 0; i < 500; ++i) ASSERT_NE(openWindow(2, 2, 70, 20, 0x1F, 1, 0x1F, true, 0x08), nullptr);
+    for (int i = 0; i < 500; ++i)
+        ASSERT_NE(openWindow({2, 2, 70, 20}, {.interiorAttribute = 0x1F,
+                                              .frameStyle = 1,
+                                              .frameAttribute = 0x1F,
+                                              .shadow = true,
+                                              .shadowAttribute = 0x08}),
+                  nullptr);
     for (int i = 0; i < 500; ++i) ASSERT_EQ(closeWindow(), 1);
     EXPECT_EQ(screenCells(), before);
 }

@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "host/headless/us_keyboard.h"
 #include "platform/text_console.h"
 #include "platform/text_file.h"
 #include "screen/display_flags.h"
@@ -260,7 +261,7 @@ private:
         // Now and then keys typed ahead, some beyond the 15 the queue holds.
         const unsigned long count = random_() % 40 == 0 ? 2 + random_() % 19 : 1;
         for (unsigned long i = 0; i < count && figures_.keys < keyCount_; ++i) {
-            storm::deliverStroke(pick(table));
+            headless::deliverStroke(pick(table));
             ++figures_.keys;
         }
         return true;

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "app/elemarium.h"
-#include "host/headless/us_keyboard.h"
 #include "platform/display.h"
 #include "platform/graphics_screen.h"
 #include "platform/keyboard.h"
@@ -55,26 +54,6 @@ Screen currentScreen() {
             return entry.screen;
     }
     return Screen::other;
-}
-
-void deliverStroke(const headless::KeyStroke& stroke) {
-    struct Modifier {
-        bool held;
-        std::uint8_t scan;
-    };
-    const Modifier modifiers[] = {{stroke.leftShift, headless::leftShiftScan},
-                                  {stroke.rightShift, headless::rightShiftScan},
-                                  {stroke.ctrl, headless::ctrlScan},
-                                  {stroke.alt, headless::altScan}};
-    for (const Modifier& modifier : modifiers) {
-        if (modifier.held) platform::deliverKey({modifier.scan, 0, false});
-    }
-    const bool shift = stroke.leftShift || stroke.rightShift;
-    platform::deliverKey({stroke.scan, headless::printedCharacter(stroke.scan, shift), false});
-    platform::deliverKey({stroke.scan, 0, true});
-    for (const Modifier& modifier : modifiers) {
-        if (modifier.held) platform::deliverKey({modifier.scan, 0, true});
-    }
 }
 
 void KeyStreamHost::feed() {

@@ -41,13 +41,10 @@ constexpr int screenCount = 10;
 const char* screenName(Screen screen);
 Screen currentScreen();
 
-// One key press as the headless host carries out a key-script stroke.
-void deliverStroke(const headless::KeyStroke& stroke);
-
 class KeyStreamHost final : public platform::Host {
 public:
     // Called whenever the program waits for a key with none queued: does what
-    // the user does next (deliverStroke, a device fault to come, ...) and
+    // the user does next (headless::deliverStroke, a device fault to come, ...) and
     // returns false once the stream has run out.
     using NextInput = std::function<bool()>;
     explicit KeyStreamHost(NextInput next) : next_(std::move(next)) {}

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "host/headless/sound_log.h"
 #include "platform/host.h"
 #include "platform/machine.h"
 
@@ -26,19 +27,7 @@ public:
     }
     void waitForKey() override { feed(true); }
     void pollKeys() override { feed(false); }
-    void sound(platform::SoundEvent event) override {
-        switch (event.kind) {
-            case platform::SoundEvent::Kind::tone:
-                events.push_back("tone " + std::to_string(event.frequencyHz));
-                break;
-            case platform::SoundEvent::Kind::silence:
-                events.push_back("silence");
-                break;
-            case platform::SoundEvent::Kind::bell:
-                events.push_back("bell");
-                break;
-        }
-    }
+    void sound(platform::SoundEvent event) override { events.push_back(headless::soundLogLine(event)); }
     bool tracesGraphics() const override { return tracing; }
     void traceGraphics(std::string_view line) override { trace.emplace_back(line); }
     [[noreturn]] void endProgram(int status) override { throw ProgramEnded{status}; }

@@ -1,8 +1,8 @@
-// Writes the substance index file, data/vzorceus.ndx: one 52-byte record per
-// substance (the name padded with spaces to 50 characters, then CR LF), in
-// alphabetical order, 179 records.
+// Writes the substance index file, data/vzorceus.ndx, in the format of
+// organic/substance_index.h: one record per substance (the name padded with
+// spaces, then CR LF), in alphabetical order.
 //
-//   substance_index OUTPUT
+//   make_substance_index OUTPUT
 //
 // The names are those of the program's formula table, so that every name of
 // the list leads to a drawing. Where the table keeps only the stem of a name
@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "organic/formula_table.h"
+#include "organic/substance_index.h"
 
 namespace {
 
@@ -33,14 +34,11 @@ constexpr Spelling spelledOut[] = {
 };
 constexpr std::string_view notListed[] = {"benzencarbaldehyde", "thiol"};
 
-constexpr std::size_t recordNameWidth = 50;
-constexpr std::size_t substanceCount = 179;
-
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: substance_index OUTPUT\n");
+        std::fprintf(stderr, "usage: make_substance_index OUTPUT\n");
         return 2;
     }
     std::vector<std::string> names;
@@ -54,19 +52,21 @@ int main(int argc, char** argv) {
     }
     std::sort(names.begin(), names.end(),
               [](const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) < 0; });
-    if (names.size() != substanceCount) {
-        std::fprintf(stderr, "substance_index: %zu names, not %zu\n", names.size(), substanceCount);
+    if (names.size() != organic::substanceCount) {
+        std::fprintf(stderr, "make_substance_index: %zu names, not %u\n", names.size(),
+                     static_cast<unsigned>(organic::substanceCount));
         return 1;
     }
     std::FILE* out = std::fopen(argv[1], "wb");
     if (out == nullptr) {
-        std::fprintf(stderr, "substance_index: cannot write %s\n", argv[1]);
+        std::fprintf(stderr, "make_substance_index: cannot write %s\n", argv[1]);
         return 1;
     }
     for (const std::string& name : names) {
         std::string record = name;
-        record.resize(recordNameWidth, ' ');
+        record.resize(organic::nameWidth, ' ');
         record += "\r\n";
+        static_assert(organic::recordBytes == organic::nameWidth + 2);
         std::fwrite(record.data(), 1, record.size(), out);
     }
     return std::fclose(out) == 0 ? 0 : 1;

@@ -1,0 +1,21 @@
+#include "screen/desktop.h"
+
+namespace screen {
+
+namespace {
+
+constexpr std::uint8_t patternCharacter = 0xB0;  // light shade
+constexpr std::uint8_t patternAttribute = 0x07;
+
+}  // namespace
+
+void openDesktop() {
+    openWindow(wholeScreen, {});
+    paintDesktop();
+}
+
+void paintDesktop() {
+    fillWindow(patternCharacter, patternAttribute);
+}
+
+}  // namespace screen
