@@ -6,6 +6,7 @@
 // a line of its own.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -18,20 +19,34 @@ constexpr const char* elementDataFileName = "prvkyus.dat";
 // The most characters one read takes, line feed included.
 constexpr int elementLineLength = 102;
 
+// The characters each field keeps: what the element box shows of it.
+namespace fieldWidth {
+constexpr std::size_t atomicNumber = 3;
+constexpr std::size_t secondName = 20;
+constexpr std::size_t symbol = 2;
+constexpr std::size_t atomicMass = 8;
+constexpr std::size_t meltingPoint = 7;
+constexpr std::size_t boilingPoint = 7;
+constexpr std::size_t electronegativity = 4;
+constexpr std::size_t name = 20;
+constexpr std::size_t density = 6;
+constexpr std::size_t oxidationStates = 15;  // the line feed that ends the line included
+}  // namespace fieldWidth
+
 // One element's texts, as the file gives them. Each slot holds its text and
 // the terminator; a longer field is cut to the slot. The last field carries
 // the line feed that ends its line.
 struct ElementRecord {
-    std::array<char, 4> atomicNumber{};
-    std::array<char, 21> secondName{};  // not shown
-    std::array<char, 3> symbol{};
-    std::array<char, 9> atomicMass{};
-    std::array<char, 8> meltingPoint{};  // degrees Celsius
-    std::array<char, 8> boilingPoint{};
-    std::array<char, 5> electronegativity{};
-    std::array<char, 21> name{};
-    std::array<char, 7> density{};  // kg per cubic metre
-    std::array<char, 16> oxidationStates{};
+    std::array<char, fieldWidth::atomicNumber + 1> atomicNumber{};
+    std::array<char, fieldWidth::secondName + 1> secondName{};  // not shown
+    std::array<char, fieldWidth::symbol + 1> symbol{};
+    std::array<char, fieldWidth::atomicMass + 1> atomicMass{};
+    std::array<char, fieldWidth::meltingPoint + 1> meltingPoint{};  // degrees Celsius
+    std::array<char, fieldWidth::boilingPoint + 1> boilingPoint{};
+    std::array<char, fieldWidth::electronegativity + 1> electronegativity{};
+    std::array<char, fieldWidth::name + 1> name{};
+    std::array<char, fieldWidth::density + 1> density{};  // kg per cubic metre
+    std::array<char, fieldWidth::oxidationStates + 1> oxidationStates{};
 };
 
 constexpr int elementFieldCount = 10;

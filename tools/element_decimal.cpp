@@ -26,7 +26,7 @@ Decimal withScale(Decimal d, int scale) {
 }  // namespace
 
 void failElementData(const std::string& problem) {
-    std::fprintf(stderr, "element_data: %s\n", problem.c_str());
+    std::fprintf(stderr, "make_element_data: %s\n", problem.c_str());
     std::exit(1);
 }
 

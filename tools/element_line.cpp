@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "ptable/element_data.h"
 #include "ptable/table_cells.h"
 #include "screen/kamenicky.h"
 #include "tools/element_decimal.h"
@@ -10,10 +11,13 @@ namespace tools {
 
 namespace {
 
-// The widths of the fields, as the element box shows them.
-constexpr std::size_t numberWidth = 3, czechNameWidth = 20, symbolWidth = 2, massWidth = 8, meltingWidth = 7,
-                      boilingWidth = 7, electronegativityWidth = 4, nameWidth = 20, densityWidth = 6,
-                      oxidationWidth = 14;  // 15 in the box, one of them taken by the line feed
+// The widths of the fields, those of the element record's slots.
+namespace width = ptable::fieldWidth;
+constexpr std::size_t numberWidth = width::atomicNumber, czechNameWidth = width::secondName,
+                      symbolWidth = width::symbol, massWidth = width::atomicMass, meltingWidth = width::meltingPoint,
+                      boilingWidth = width::boilingPoint, electronegativityWidth = width::electronegativity,
+                      nameWidth = width::name, densityWidth = width::density,
+                      oxidationWidth = width::oxidationStates - 1;  // the line feed takes one
 
 // The Czech names, by atomic number.
 // clang-format off

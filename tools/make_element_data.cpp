@@ -1,10 +1,10 @@
 // Generator of data/prvkyus.dat, the element data file of the periodic table:
 // one line per element 1..112, ten fields separated by "|", each within the
-// width the element box shows it in. The build makes it; run it by hand after
+// width of its slot in the element record (ptable/element_data.h). The build makes it; run it by hand after
 // changing a source or a correction, and commit the file (a test regenerates
 // it and compares):
 //
-//   build/tools/element_data /usr/share/bodr/elements.xml > data/prvkyus.dat
+//   build/tools/make_element_data /usr/share/bodr/elements.xml > data/prvkyus.dat
 //
 // Where each field comes from:
 //   1  atomic number                 the element's place in the table
@@ -31,7 +31,7 @@
 #include "tools/element_sources.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) tools::failElementData("usage: element_data BODR-ELEMENTS.XML > prvkyus.dat");
+    if (argc != 2) tools::failElementData("usage: make_element_data BODR-ELEMENTS.XML > prvkyus.dat");
     for (const tools::ElementSources& element : tools::readElementSources(argv[1]))
         std::printf("%s\n", tools::elementLine(element).c_str());
     return 0;
