@@ -136,7 +136,7 @@ const KeyHook testHook{swallowEquals, changeTwo};
 
 TEST_F(KeyboardTest, HookCanSwallowAPressOrChangeItsEntry) {
     setKeyHook(&testHook);
-    press(0x0D, '=');
+    press(scanCode::equals, '=');
     press(0x03, '2');
     deliverKey({scanCode::leftShift, 0, false});  // Shift presses reach the hook but make no entry
     deliverKey({scanCode::leftShift, 0, true});
@@ -145,7 +145,7 @@ TEST_F(KeyboardTest, HookCanSwallowAPressOrChangeItsEntry) {
     EXPECT_EQ(readKey(), (KeyEntry{0x88, 0x03}));
     EXPECT_EQ(readKey(), (KeyEntry{'a', 0x1E}));
     setKeyHook(nullptr);
-    press(0x0D, '=');
+    press(scanCode::equals, '=');
     EXPECT_EQ(readKey(), (KeyEntry{'=', 0x0D}));
 }
 

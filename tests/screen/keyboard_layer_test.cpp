@@ -41,8 +41,9 @@ constexpr Step up(std::uint8_t scan) {
     return {Step::Kind::up, scan, 0};
 }
 
-constexpr std::uint8_t leftShift = 0x2A, rightShift = 0x36, ctrl = 0x1D, alt = 0x38;
-constexpr std::uint8_t deadKey = 0x0D;
+constexpr std::uint8_t leftShift = scanCode::leftShift, rightShift = scanCode::rightShift, ctrl = scanCode::ctrl,
+                       alt = scanCode::alt;
+constexpr std::uint8_t deadKey = scanCode::equals;
 constexpr Step leftShiftDown = down(leftShift), leftShiftUp = up(leftShift);
 constexpr Step rightShiftDown = down(rightShift), rightShiftUp = up(rightShift);
 constexpr Step ctrlDown = down(ctrl), ctrlUp = up(ctrl);
