@@ -21,6 +21,7 @@ DisplaySize displaySize();
 struct BlinkPhase {
     bool cursorOn = true;    // the text cursor is drawn (when it is not hidden)
     bool blinkingOn = true;  // characters with attribute bit 7 show their foreground
+    friend bool operator==(const BlinkPhase&, const BlinkPhase&) = default;
 };
 
 // Renders the display into `pixels` (displaySize().width * height entries,

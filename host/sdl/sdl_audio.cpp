@@ -5,6 +5,7 @@
 #include <span>
 
 #include "host/sdl/quiet_standard_error.h"
+#include "platform/sound.h"
 
 namespace desktop {
 
@@ -13,8 +14,6 @@ namespace {
 constexpr int wantedSampleRate = 44100;
 constexpr Uint16 bufferSamples = 1024;  // about 23 ms: latency a tone change may have
 constexpr Sint16 amplitude = 6000;
-constexpr int bellFrequencyHz = 800;
-constexpr int bellDurationMs = 150;
 
 // The phase step of a square wave, the phase being a 32-bit fraction of a cycle.
 std::uint32_t phaseStep(int frequencyHz, int sampleRate) {
@@ -67,7 +66,7 @@ bool Speaker::openDevice() {
     }
     unavailable_ = false;
     wave_.sampleRate = obtained.freq;
-    wave_.bellStep = phaseStep(bellFrequencyHz, obtained.freq);
+    wave_.bellStep = phaseStep(platform::bellFrequencyHz, obtained.freq);
     return true;
 }
 
@@ -84,8 +83,8 @@ void Speaker::play(platform::SoundEvent event, std::uint64_t nowMs) {
             wave_.toneStep = 0;
             break;
         case Kind::bell:
-            wave_.bellSamplesLeft = wave_.sampleRate * bellDurationMs / 1000;
-            bellEndsMs_ = nowMs + bellDurationMs;
+            wave_.bellSamplesLeft = wave_.sampleRate * platform::bellDurationMs / 1000;
+            bellEndsMs_ = nowMs + platform::bellDurationMs;
             break;
     }
     const bool sounding = wave_.toneStep != 0 || wave_.bellSamplesLeft > 0;

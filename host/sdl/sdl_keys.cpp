@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "host/sdl/printed_character.h"
+#include "platform/printed_character.h"
 #include "platform/scan_codes.h"
 #include "platform/text_console.h"
 
@@ -159,7 +159,7 @@ std::optional<platform::KeyEvent> keyEventFor(const SDL_KeyboardEvent& key, std:
     // code alone, as the BIOS does.
     const bool ctrlOrAlt = (key.keysym.mod & (KMOD_CTRL | KMOD_ALT)) != 0;
     const std::uint8_t printed =
-        release || ctrlOrAlt ? 0 : printedCharacter(text, *platform::glyphsInForce().unicode);
+        release || ctrlOrAlt ? 0 : platform::printedCharacter(text, *platform::glyphsInForce().unicode);
     return platform::KeyEvent{scan, printed, release};
 }
 

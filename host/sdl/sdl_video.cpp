@@ -6,6 +6,7 @@
 #include "host/sdl/scale.h"
 #include "host/sdl/window_manager.h"
 #include "platform/display.h"
+#include "platform/display_blink.h"
 #include "platform/text_console.h"
 
 namespace desktop {
@@ -38,10 +39,6 @@ struct SurfaceLock {
     SDL_Surface* surface;
     bool held;
 };
-
-bool samePhase(platform::BlinkPhase a, platform::BlinkPhase b) {
-    return a.cursorOn == b.cursorOn && a.blinkingOn == b.blinkingOn;
-}
 
 // Where no window system answers, SDL falls back on drivers that draw into
 // memory only; the program would then run unseen. Those count only when the
@@ -131,9 +128,9 @@ void DesktopWindow::toggleFullScreen() {
 bool DesktopWindow::presentIfChanged(std::uint64_t nowMs) {
     if (!window_) return false;
     const std::uint64_t version = platform::displayVersion();
-    const platform::BlinkPhase phase = blinkPhaseAt(nowMs, blinkingOnDisplay());
+    const platform::BlinkPhase phase = platform::blinkPhaseAt(nowMs, platform::blinkingOnDisplay());
     const bool changed = stale_ || version != shownVersion_;
-    if (!changed && samePhase(phase, shownPhase_)) return false;
+    if (!changed && phase == shownPhase_) return false;
 
     const platform::DisplaySize size = platform::displaySize();
     if (size.width <= 0 || size.height <= 0) return false;
@@ -228,7 +225,7 @@ bool DesktopWindow::fitSeparatePicture(platform::DisplaySize size) {
 }
 
 std::optional<std::uint64_t> DesktopWindow::nextChange(std::uint64_t nowMs) const {
-    return nextBlinkFlip(nowMs, blinkingOnDisplay());
+    return platform::nextBlinkFlip(nowMs, platform::blinkingOnDisplay());
 }
 
 }  // namespace desktop

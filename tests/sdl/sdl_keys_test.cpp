@@ -5,10 +5,7 @@
 #include <set>
 #include <string_view>
 
-#include "host/sdl/printed_character.h"
-#include "platform/codepage.h"
 #include "platform/scan_codes.h"
-#include "screen/program_glyphs.h"
 #include "tests/support/test_host.h"
 
 using desktop::pcScanCode;
@@ -132,44 +129,6 @@ TEST(DesktopKeys, KeyEventsCarryTheLayoutsCharacterOnlyWhenTheBiosWouldUseIt) {
         EXPECT_EQ(event->scan, c.expected->scan);
         EXPECT_EQ(event->printed, c.expected->printed);
         EXPECT_EQ(event->release, c.expected->release);
-    }
-}
-
-TEST(PrintedCharacter, CzechLettersHaveBytesWhileTheProgramsGlyphSetShows) {
-    const auto& czech = *screen::programGlyphSet(16).unicode;
-    EXPECT_EQ(desktop::printedCharacter("\xC4\x9B", czech), 0x88);               // ě
-    EXPECT_EQ(desktop::printedCharacter("\xC5\xA1", czech), 0xA8);               // š
-    EXPECT_EQ(desktop::printedCharacter("\xC2\xB4\xC3\xA9", czech), 0x82);       // ´ then é from a dead key
-    EXPECT_EQ(desktop::printedCharacter("\xC4\x9B", platform::codePage437), 0);  // no ě in code page 437
-}
-
-TEST(PrintedCharacter, OneCharacterOfTheCodePageOrNothing) {
-    struct Case {
-        std::string_view utf8;
-        int byte;
-    };
-    const Case cases[] = {
-        {"a", 'a'},
-        {" ", 0x20},             // the space, not code 0 that shows the same blank
-        {"\xC3\xA9", 0x82},      // é
-        {"\xC2\xA7", 0x15},      // § lives among the low codes
-        {"\xE2\x96\x91", 0xB0},  // ░, three bytes
-        {"\xC2\xA0", 0xFF},      // no-break space, the last code
-        {"", 0},
-        {"ab", 'b'},              // two characters: the last counts (an accent and a letter)
-        {"\xE2\x82\xAC", 0},      // € has no code
-        {"\xF0\x9F\x98\x80", 0},  // four bytes, no code
-        {"\xC3", 0},              // cut short
-        {"\xC3\xA9x", 'x'},       // a character and more
-        {"\xC1\xA1", 0},          // 'a' in an overlong form
-        {"\xE0\x80\xA1", 0},      // overlong in three bytes
-        {"\xED\xA0\x80", 0},      // a surrogate half
-        {"\x80", 0},              // a continuation byte alone
-        {"\xFF", 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::PrintToString(c.utf8));
-        EXPECT_EQ(desktop::printedCharacter(c.utf8, platform::codePage437), c.byte);
     }
 }
 

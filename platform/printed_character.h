@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace desktop {
+namespace platform {
 
 // The byte that shows the last character of `utf8` in a character set given
 // as the Unicode of each byte (the glyph set in force: code page 437, or the
@@ -14,4 +14,4 @@ namespace desktop {
 // text is empty or not valid UTF-8, or its character has no byte.
 std::uint8_t printedCharacter(std::string_view utf8, const std::array<char32_t, 256>& characterSet);
 
-}  // namespace desktop
+}  // namespace platform

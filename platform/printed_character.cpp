@@ -1,9 +1,8 @@
-#include "host/sdl/printed_character.h"
+#include "platform/printed_character.h"
 
 #include <optional>
 
-
-namespace desktop {
+namespace platform {
 
 namespace {
 
@@ -61,4 +60,4 @@ std::uint8_t printedCharacter(std::string_view utf8, const std::array<char32_t, 
     return 0;
 }
 
-}  // namespace desktop
+}  // namespace platform
