@@ -13,17 +13,9 @@ libclang-rt-14-dev valgrind desktop-file-utils appstream man-db groff-base dpkg-
 PACKAGES=$PROGRAM_PACKAGES
 [ "${SETUP_FOR:-}" = program ] || PACKAGES="$PACKAGES $TEST_PACKAGES"
 
-missing=""
-for package in $PACKAGES; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing="$missing $package"
-done
-if [ -n "$missing" ]; then
-    echo "Installing:$missing"
-    if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
-    $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q
-    # shellcheck disable=SC2086
-    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing
-fi
+. scripts/packages.sh
+# shellcheck disable=SC2086
+install_packages $PACKAGES
 
 build_tree() {  # build_tree DIRECTORY [CMAKE OPTION ...]
     directory=$1

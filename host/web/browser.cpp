@@ -1,0 +1,56 @@
+#include "host/web/browser.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+
+// The JavaScript of each call lives in browser_host.js; these only pass the
+// arguments across.
+
+// clang-format off
+EM_JS(void, elemarium_show_state, (int state), { Module.elemariumHost.showState(state); });
+EM_JS(void, elemarium_show_picture, (const void* rgba, int width, int height), {
+    Module.elemariumHost.showPicture(HEAPU8, rgba, width, height);
+});
+EM_JS(int, elemarium_take_key, (char* code, int codeSize, char* key, int keySize), {
+    const event = Module.elemariumHost.takeKeyEvent();
+    if (!event) return -1;
+    stringToUTF8(event.code, code, codeSize);
+    stringToUTF8(event.key, key, keySize);
+    return event.flags;
+});
+EM_ASYNC_JS(void, elemarium_wait_for_key, (int timeoutMs), { await Module.elemariumHost.waitForKeyEvent(timeoutMs); });
+EM_JS(void, elemarium_tone, (int frequencyHz), { Module.elemariumHost.tone(frequencyHz); });
+EM_JS(void, elemarium_silence, (), { Module.elemariumHost.silence(); });
+EM_JS(void, elemarium_bell, (int frequencyHz, int durationMs), { Module.elemariumHost.bell(frequencyHz, durationMs); });
+EM_ASYNC_JS(void, elemarium_end, (int status), { await Module.elemariumHost.end(status); });
+// clang-format on
+
+namespace web {
+
+void showProgramState(ProgramState state) { elemarium_show_state(static_cast<int>(state)); }
+
+void showPicture(const std::uint32_t* rgba, int width, int height) { elemarium_show_picture(rgba, width, height); }
+
+int takeKeyEvent(char* code, int codeSize, char* key, int keySize) {
+    return elemarium_take_key(code, codeSize, key, keySize);
+}
+
+void waitForKeyEvent(int timeoutMs) { elemarium_wait_for_key(timeoutMs); }
+
+void sleepMs(int ms) { emscripten_sleep(static_cast<unsigned>(ms)); }
+
+double nowMs() { return emscripten_get_now(); }
+
+void playTone(int frequencyHz) { elemarium_tone(frequencyHz); }
+
+void playSilence() { elemarium_silence(); }
+
+void playBell(int frequencyHz, int durationMs) { elemarium_bell(frequencyHz, durationMs); }
+
+void endHere(int status) {
+    elemarium_end(status);  // its promise never settles
+    std::abort();
+}
+
+}  // namespace web

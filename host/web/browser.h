@@ -1,0 +1,41 @@
+#pragma once
+// The browser side of the web host, as the C++ side calls it: each function
+// hands over to the page's host object (browser_host.js) of this instance of
+// the program.
+
+#include <cstdint>
+
+namespace web {
+
+// Where the program is, shown on the canvas for the page and for tools.
+enum class ProgramState : int { running = 0, waiting = 1, ended = 2 };
+void showProgramState(ProgramState state);
+
+// Puts a picture of `width` by `height` RGBA pixels on the canvas.
+void showPicture(const std::uint32_t* rgba, int width, int height);
+
+// Flags of a key event taken from the page's queue.
+enum KeyFlag : int { ctrlHeld = 1, altHeld = 2, altGraphHeld = 4, keyReleased = 8 };
+// Takes the oldest key event the page has queued: its `code` and `key` into
+// the two buffers (zero-terminated, cut to fit), its KeyFlags as the result;
+// -1 when none is queued.
+int takeKeyEvent(char* code, int codeSize, char* key, int keySize);
+
+// Returns when a key event arrives, or after timeoutMs (never, when negative);
+// the browser runs meanwhile.
+void waitForKeyEvent(int timeoutMs);
+
+// Sleeps; the browser runs meanwhile (key events queue up in the page).
+void sleepMs(int ms);
+
+// Milliseconds on the page's steady clock.
+double nowMs();
+
+void playTone(int frequencyHz);
+void playSilence();
+void playBell(int frequencyHz, int durationMs);
+
+// Shows that the program has ended and keeps the browser running without it.
+[[noreturn]] void endHere(int status);
+
+}  // namespace web

@@ -1,0 +1,137 @@
+#include "host/web/web_host.h"
+
+#include <array>
+#include <cmath>
+
+#include "host/web/browser.h"
+#include "host/web/dom_keys.h"
+#include "platform/display_blink.h"
+#include "platform/keyboard.h"
+#include "platform/sound.h"
+#include "platform/text_console.h"
+
+namespace web {
+
+namespace {
+
+// A program that polls for keys while it works lets the browser run at least
+// this often (one frame of a 60 Hz display).
+constexpr double yieldIntervalMs = 16;
+
+std::uint64_t steadyMs() { return static_cast<std::uint64_t>(nowMs()); }
+
+// How long to wait for a key before the display next blinks; -1: no limit.
+int msUntilNextBlink() {
+    const std::uint64_t now = steadyMs();
+    const std::optional<std::uint64_t> flip = platform::nextBlinkFlip(now, platform::blinkingOnDisplay());
+    if (!flip) return -1;
+    return static_cast<int>(*flip > now ? *flip - now : 0);
+}
+
+// 0xRRGGBB to the bytes R, G, B, A of a canvas pixel, read as one
+// little-endian word.
+constexpr std::uint32_t canvasPixel(std::uint32_t rgb) {
+    return 0xFF000000u | (rgb & 0x00FF00u) | ((rgb >> 16) & 0xFFu) | ((rgb & 0xFFu) << 16);
+}
+static_assert(canvasPixel(0x123456) == 0xFF563412u);
+
+}  // namespace
+
+void WebHost::pause(std::uint32_t pauseMs) {
+    present();
+    sleepMs(static_cast<int>(pauseMs));
+    lastYieldMs_ = nowMs();
+    deliverQueuedKeys();
+}
+
+void WebHost::waitForKey() {
+    for (;;) {
+        deliverQueuedKeys();
+        if (platform::queuedKeyCount() > 0) return;
+        present();
+        showProgramState(ProgramState::waiting);
+        waitForKeyEvent(msUntilNextBlink());
+        lastYieldMs_ = nowMs();
+    }
+}
+
+void WebHost::pollKeys() {
+    deliverQueuedKeys();
+    if (platform::queuedKeyCount() == 0) {
+        present();
+        showProgramState(ProgramState::waiting);
+    }
+    yieldWhenDue();
+}
+
+void WebHost::yieldWhenDue() {
+    if (nowMs() - lastYieldMs_ < yieldIntervalMs) return;
+    sleepMs(0);
+    lastYieldMs_ = nowMs();
+    deliverQueuedKeys();
+}
+
+void WebHost::deliverQueuedKeys() {
+    std::array<char, 32> code{};
+    std::array<char, 32> key{};
+    for (;;) {
+        const int flags = takeKeyEvent(code.data(), static_cast<int>(code.size()), key.data(),
+                                       static_cast<int>(key.size()));
+        if (flags < 0) return;
+        const DomKeyEvent event{code.data(),
+                                key.data(),
+                                (flags & ctrlHeld) != 0,
+                                (flags & altHeld) != 0,
+                                (flags & altGraphHeld) != 0,
+                                (flags & keyReleased) != 0};
+        if (const std::optional<platform::KeyEvent> pcEvent = keyEventFor(event)) platform::deliverKey(*pcEvent);
+    }
+}
+
+void WebHost::present() {
+    const platform::BlinkPhase phase = platform::blinkPhaseAt(steadyMs(), platform::blinkingOnDisplay());
+    const platform::DisplaySize size = platform::displaySize();
+    if (shown_ && platform::displayVersion() == shownVersion_ && phase == shownPhase_ &&
+        size.width == shownSize_.width && size.height == shownSize_.height) {
+        return;
+    }
+    show(phase);
+}
+
+void WebHost::show(platform::BlinkPhase phase) {
+    const platform::DisplaySize size = platform::displaySize();
+    if (size.width <= 0 || size.height <= 0) return;
+    const auto count = static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height);
+    picture_.resize(count);
+    rgba_.resize(count);
+    platform::renderDisplay(picture_, phase);
+    for (std::size_t i = 0; i < count; ++i) rgba_[i] = canvasPixel(picture_[i]);
+    showPicture(rgba_.data(), size.width, size.height);
+    shown_ = true;
+    shownVersion_ = platform::displayVersion();
+    shownPhase_ = phase;
+    shownSize_ = size;
+}
+
+void WebHost::sound(platform::SoundEvent event) {
+    switch (event.kind) {
+        case platform::SoundEvent::Kind::tone:
+            playTone(event.frequencyHz);
+            break;
+        case platform::SoundEvent::Kind::silence:
+            playSilence();
+            break;
+        case platform::SoundEvent::Kind::bell:
+            playBell(platform::bellFrequencyHz, platform::bellDurationMs);
+            break;
+    }
+}
+
+void WebHost::endProgram(int status) {
+    show(platform::BlinkPhase{});  // the last picture holds still, with what blinks shown
+    playSilence();
+    showProgramState(ProgramState::ended);
+    endHere(status);
+}
+
+}  // namespace web

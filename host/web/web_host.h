@@ -1,0 +1,46 @@
+#pragma once
+// The web host: runs the virtual PC in a browser tab. Whenever the program
+// waits, its C++ stack is set aside (the wait is a promise of the page) until
+// a key event arrives or the display must blink; key events become the PC's
+// key events, the display goes onto the page's canvas when it changed, and
+// the sound goes to the page's audio.
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "platform/display_render.h"
+#include "platform/host.h"
+
+namespace web {
+
+class WebHost final : public platform::Host {
+public:
+    void pause(std::uint32_t pauseMs) override;
+    void waitForKey() override;
+    void pollKeys() override;
+    void sound(platform::SoundEvent event) override;
+    bool tracesGraphics() const override { return false; }
+    void traceGraphics(std::string_view) override {}
+    [[noreturn]] void endProgram(int status) override;
+
+private:
+    void deliverQueuedKeys();
+    // Shows the display when the picture differs from the one shown.
+    void present();
+    // Shows the display in the blink phase.
+    void show(platform::BlinkPhase phase);
+    // Lets the browser run, so that the page stays live and what was
+    // presented is painted, when the program has not waited for a while.
+    void yieldWhenDue();
+
+    std::vector<std::uint32_t> picture_;  // 0xRRGGBB, as rendered
+    std::vector<std::uint32_t> rgba_;     // the same as the canvas takes it
+    bool shown_ = false;
+    std::uint64_t shownVersion_ = 0;
+    platform::BlinkPhase shownPhase_;
+    platform::DisplaySize shownSize_;
+    double lastYieldMs_ = 0;
+};
+
+}  // namespace web

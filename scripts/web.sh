@@ -1,0 +1,23 @@
+#!/bin/sh
+# The program in a browser tab.
+#   sh scripts/web.sh          installs what the build needs (Debian's emscripten),
+#                              builds the page into build-web/site/
+#   sh scripts/web.sh serve    builds it and serves that folder on http://127.0.0.1:8000/
+set -eu
+cd "$(dirname "$0")/.."
+. scripts/packages.sh
+install_packages build-essential cmake ninja-build zlib1g-dev console-setup-linux emscripten
+
+# emcc runs JavaScript tools that load modules Debian installs apart from it.
+export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
+
+# The generators of the glyph tables run on this machine: built natively first.
+cmake -S . -B build-web/native -G Ninja -DCMAKE_BUILD_TYPE=Release -DELEMARIUM_TOOLS_ONLY=ON >/dev/null
+cmake --build build-web/native
+emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
+    -DELEMARIUM_NATIVE_TOOLS="$PWD/build-web/native/tools" >/dev/null
+cmake --build build-web --target elemarium-web
+
+if [ "${1:-}" = serve ]; then
+    exec node host/web/serve.mjs build-web/site 8000
+fi
