@@ -1,7 +1,7 @@
 #!/bin/sh
 # Sets up, builds and runs the whole test suite: once as built for use (with
 # warnings as errors), once under AddressSanitizer and UndefinedBehaviorSanitizer,
-# then each fuzz target for a minute.
+# then the page in a browser, then each fuzz target for a minute.
 set -eu
 cd "$(dirname "$0")/.."
 . scripts/setup.sh
@@ -12,6 +12,9 @@ ctest --test-dir build --output-on-failure -j2
 build_tree build-sanitize -DELEMARIUM_WERROR=ON -DELEMARIUM_SANITIZE=ON -DELEMARIUM_TESTS=ON
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-sanitize --output-on-failure -j2
+
+# The program in a real browser, against the headless host's pictures.
+sh tests/web/run.sh
 
 # The libFuzzer targets, a minute each from the committed seeds (clang 14).
 tests/fuzz/run.sh 60

@@ -1,0 +1,47 @@
+// Debian's chromium driven by playwright-core, with the page served on
+// 127.0.0.1: what the browser test and the browser benchmark share.
+import { chromium } from 'playwright-core';
+
+import { serveFolder } from '../../host/web/serve.mjs';
+
+export const chromiumPath = '/usr/bin/chromium';
+const chromiumFlags = ['--headless', '--no-sandbox', '--disable-gpu', '--no-first-run',
+                       '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+
+// Serves the site folder and starts the browser; close() ends both.
+export async function startBrowser(siteFolder) {
+  const server = await serveFolder(siteFolder, 0);
+  const browser = await chromium.launch({ executablePath: chromiumPath, headless: true, args: chromiumFlags });
+  return {
+    url: `http://127.0.0.1:${server.address().port}/`,
+    browser,
+    close: async () => {
+      await browser.close();
+      server.close();
+    },
+  };
+}
+
+// Resolves once the canvas shows the state ('waiting', 'running', 'ended').
+export function waitForState(page, state, timeoutMs = 10000) {
+  return page.waitForFunction((wanted) => document.getElementById('screen').dataset.state === wanted, state,
+                              { timeout: timeoutMs, polling: 'raf' });
+}
+
+// Presses a key (a KeyboardEvent.code) and waits until the program waits for the next.
+export async function press(page, code) {
+  await page.keyboard.press(code);
+  await waitForState(page, 'waiting');
+}
+
+// The canvas at 1x: { width, height, rgba } with 4 bytes a pixel.
+export async function canvasPixels(page) {
+  const { width, height, base64 } = await page.evaluate(() => {
+    const canvas = document.getElementById('screen');
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let binary = '';
+    for (let i = 0; i < data.length; i += 0x8000) binary += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
+    return { width: canvas.width, height: canvas.height, base64: btoa(binary) };
+  });
+  return { width, height, rgba: Buffer.from(base64, 'base64') };
+}

@@ -1,0 +1,20 @@
+#!/bin/sh
+# The browser test: builds the page (scripts/web.sh), installs Debian's
+# chromium and the pinned playwright-core, and runs tests/web/browser_test.mjs
+# against the page served on 127.0.0.1, comparing with the headless host of
+# the native build in ./build. Where emscripten or chromium cannot be
+# installed it says so and passes, so that the rest of the suite still runs.
+set -eu
+cd "$(dirname "$0")/../.."
+. scripts/packages.sh
+
+skip() {
+    echo "SKIPPED: the browser test: $1"
+    exit 0
+}
+
+( install_packages emscripten chromium ) || skip "emscripten or chromium could not be installed from Debian's packages"
+command -v npm >/dev/null 2>&1 || ( install_packages npm ) || skip "npm could not be installed from Debian's packages"
+sh scripts/web.sh
+npm ci --no-audit --no-fund --loglevel=error
+node tests/web/browser_test.mjs build-web/site build/elemarium-headless data build-web/test-out
