@@ -1,0 +1,87 @@
+// The page's figures in Debian's headless chromium on 127.0.0.1:
+// - size: the page's files together, gzipped (target: at most 400 kB);
+// - first frame: navigation start to the first complete frame of the main
+//   menu on the canvas, median of RUNS loads (target: at most 250 ms);
+// - key to frame: a key press to the changed frame on the canvas, median of
+//   RUNS presses, for a main-menu move, a table move and a formula opening
+//   (target: within one 60 Hz frame, 16.7 ms);
+// - idle CPU: the browser's main-thread work while the main menu waits,
+//   over IDLE_SECONDS (target: about 0).
+//   node bench/web_bench.mjs [SITE_FOLDER]   (default build-web/site; sh scripts/web.sh builds it;
+//                                             npm ci installs playwright-core)
+import { readdirSync, readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { gzipSync } from 'node:zlib';
+
+import { press, startBrowser, waitForState } from '../tests/web/browser.mjs';
+
+const site = process.argv[2] || 'build-web/site';
+const runs = Number(process.env.RUNS || 10);
+const idleSeconds = Number(process.env.IDLE_SECONDS || 5);
+
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.floor(sorted.length / 2)];
+}
+
+const timing = (page) => page.evaluate(() => ({ ...window.elemarium.elemariumHost.timing }));
+
+// The time from a key press to the frame it changed.
+async function keyToFrame(page, code) {
+  await press(page, code);
+  const t = await timing(page);
+  return t.lastFrameAt - t.lastKeyAt;
+}
+
+async function main() {
+  let gzipped = 0;
+  for (const file of readdirSync(site)) gzipped += gzipSync(readFileSync(join(site, file)), { level: 9 }).length;
+  console.log(`size: ${(gzipped / 1000).toFixed(1)} kB gzipped (${readdirSync(site).join(', ')})`);
+
+  const { url, browser, close } = await startBrowser(site);
+  try {
+    const firstFrames = [];
+    for (let i = 0; i < runs; ++i) {
+      const page = await browser.newPage();
+      await page.goto(url);
+      await waitForState(page, 'waiting');
+      firstFrames.push((await timing(page)).firstFrameAt);
+      await page.close();
+    }
+    console.log(`first frame: ${median(firstFrames).toFixed(1)} ms median (${firstFrames.map((t) => t.toFixed(0)).join(' ')})`);
+
+    const page = await browser.newPage();
+    await page.goto(url);
+    await waitForState(page, 'waiting');
+
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send('Performance.enable');
+    const busy = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+    const before = await busy();
+    await page.waitForTimeout(idleSeconds * 1000);
+    const idle = (await busy()) - before;
+    console.log(`idle CPU on the main menu: ${(100 * idle / idleSeconds).toFixed(3)} % of one core over ${idleSeconds} s`);
+
+    const menu = [];
+    for (let i = 0; i < runs; ++i) menu.push(await keyToFrame(page, i % 2 ? 'ArrowUp' : 'ArrowDown'));
+    console.log(`key to frame, main-menu move: ${median(menu).toFixed(1)} ms median`);
+
+    await press(page, 'KeyP');
+    const table = [];
+    for (let i = 0; i < runs; ++i) table.push(await keyToFrame(page, i % 2 ? 'ArrowLeft' : 'ArrowRight'));
+    console.log(`key to frame, table move: ${median(table).toFixed(1)} ms median`);
+    await press(page, 'Escape');
+
+    await press(page, 'KeyF');
+    const formula = [];
+    for (let i = 0; i < runs; ++i) {
+      formula.push(await keyToFrame(page, 'Enter'));
+      await press(page, 'KeyX');
+    }
+    console.log(`key to frame, formula opening: ${median(formula).toFixed(1)} ms median`);
+  } finally {
+    await close();
+  }
+}
+
+await main();
