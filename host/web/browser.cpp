@@ -19,7 +19,7 @@ EM_JS(int, elemarium_take_key, (char* code, int codeSize, char* key, int keySize
     stringToUTF8(event.key, key, keySize);
     return event.flags;
 });
-EM_ASYNC_JS(void, elemarium_wait_for_key, (int timeoutMs), { await Module.elemariumHost.waitForKeyEvent(timeoutMs); });
+EM_ASYNC_JS(void, elemarium_wait_for_input, (int timeoutMs), { await Module.elemariumHost.waitForInput(timeoutMs); });
 EM_JS(void, elemarium_tone, (int frequencyHz), { Module.elemariumHost.tone(frequencyHz); });
 EM_JS(void, elemarium_silence, (), { Module.elemariumHost.silence(); });
 EM_JS(void, elemarium_bell, (int frequencyHz, int durationMs), { Module.elemariumHost.bell(frequencyHz, durationMs); });
@@ -36,7 +36,7 @@ int takeKeyEvent(char* code, int codeSize, char* key, int keySize) {
     return elemarium_take_key(code, codeSize, key, keySize);
 }
 
-void waitForKeyEvent(int timeoutMs) { elemarium_wait_for_key(timeoutMs); }
+void waitForInput(int timeoutMs) { elemarium_wait_for_input(timeoutMs); }
 
 void sleepMs(int ms) { emscripten_sleep(static_cast<unsigned>(ms)); }
 

@@ -21,9 +21,9 @@ enum KeyFlag : int { ctrlHeld = 1, altHeld = 2, altGraphHeld = 4, keyReleased = 
 // -1 when none is queued.
 int takeKeyEvent(char* code, int codeSize, char* key, int keySize);
 
-// Returns when a key event arrives, or after timeoutMs (never, when negative);
-// the browser runs meanwhile.
-void waitForKeyEvent(int timeoutMs);
+// Returns when an input event (so far: a key event) arrives, or after
+// timeoutMs (never, when negative); the browser runs meanwhile.
+void waitForInput(int timeoutMs);
 
 // Sleeps; the browser runs meanwhile (key events queue up in the page).
 void sleepMs(int ms);

@@ -146,7 +146,7 @@ Module.elemariumHost = (function (canvas) {
     if (!timing.firstFrameAt) timing.firstFrameAt = timing.lastFrameAt;
   }
 
-  function waitForKeyEvent(timeoutMs) {
+  function waitForInput(timeoutMs) {
     return new Promise((resolve) => {
       if (!attached) return;  // a program whose page has moved on waits for ever
       if (queue.length > 0) {
@@ -182,7 +182,7 @@ Module.elemariumHost = (function (canvas) {
     showState: showState,
     showPicture: showPicture,
     takeKeyEvent: () => queue.shift() || null,
-    waitForKeyEvent: waitForKeyEvent,
+    waitForInput: waitForInput,
     tone: tone,
     silence: silence,
     bell: bell,

@@ -50,7 +50,7 @@ void WebHost::waitForKey() {
         if (platform::queuedKeyCount() > 0) return;
         present();
         showProgramState(ProgramState::waiting);
-        waitForKeyEvent(msUntilNextBlink());
+        waitForInput(msUntilNextBlink());
         lastYieldMs_ = nowMs();
     }
 }
