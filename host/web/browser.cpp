@@ -38,7 +38,7 @@ int takeKeyEvent(char* code, int codeSize, char* key, int keySize) {
 
 void waitForInput(int timeoutMs) { elemarium_wait_for_input(timeoutMs); }
 
-void sleepMs(int ms) { emscripten_sleep(static_cast<unsigned>(ms)); }
+void sleepMs(std::uint32_t ms) { emscripten_sleep(ms); }
 
 double nowMs() { return emscripten_get_now(); }
 

@@ -26,7 +26,7 @@ int takeKeyEvent(char* code, int codeSize, char* key, int keySize);
 void waitForInput(int timeoutMs);
 
 // Sleeps; the browser runs meanwhile (key events queue up in the page).
-void sleepMs(int ms);
+void sleepMs(std::uint32_t ms);
 
 // Milliseconds on the page's steady clock.
 double nowMs();

@@ -1,7 +1,7 @@
 #include "host/web/web_host.h"
 
 #include <array>
-#include <cmath>
+#include <optional>
 
 #include "host/web/browser.h"
 #include "host/web/dom_keys.h"
@@ -39,7 +39,7 @@ static_assert(canvasPixel(0x123456) == 0xFF563412u);
 
 void WebHost::pause(std::uint32_t pauseMs) {
     present();
-    sleepMs(static_cast<int>(pauseMs));
+    sleepMs(pauseMs);
     lastYieldMs_ = nowMs();
     deliverQueuedKeys();
 }
