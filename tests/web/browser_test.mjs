@@ -70,19 +70,25 @@ function differences(actual, expected) {
 
 // Compares the canvas with the expected picture. A blinking cursor or
 // blinking characters show the expected (on) phase about half the time: the
-// canvas is looked at until it does, and the other phase counted.
+// page looks at every frame until the canvas shows it, and at the other
+// phase as well where the screen blinks.
 async function compareScreen(page, expected, what, blinks) {
-  let difference = '';
-  let otherPhaseSeen = false;
-  const until = Date.now() + 3000;
-  for (;;) {
-    difference = differences(await canvasPixels(page), expected);
-    if (difference) otherPhaseSeen = true;
-    if ((!difference && (!blinks || otherPhaseSeen)) || Date.now() > until) break;
-    await page.waitForTimeout(50);
-  }
+  await page.evaluate((base64) => {
+    window.expectedPicture = Uint8ClampedArray.from(atob(base64), (c) => c.charCodeAt(0));
+    window.otherPhaseSeen = false;
+  }, expected.rgba.toString('base64'));
+  const matched = await page.waitForFunction((mustBlink) => {
+    const canvas = document.getElementById('screen');
+    const shown = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    const wanted = window.expectedPicture;
+    let same = shown.length === wanted.length;
+    for (let i = 0; same && i < wanted.length; ++i) same = shown[i] === wanted[i];
+    if (!same) window.otherPhaseSeen = true;
+    return same && (!mustBlink || window.otherPhaseSeen);
+  }, blinks, { polling: 'raf', timeout: 10000 }).then(() => true, () => false);
+  const difference = matched ? '' : differences(await canvasPixels(page), expected);
   report(!difference, what, difference);
-  if (blinks) report(otherPhaseSeen, `${what}: the cursor blinks`);
+  if (blinks) report(await page.evaluate(() => window.otherPhaseSeen), `${what}: the cursor blinks`);
 }
 
 async function walkThrough(page, steps, pictures) {
