@@ -5,6 +5,7 @@
 
 #include "host/web/browser.h"
 #include "host/web/dom_keys.h"
+#include "platform/display.h"
 #include "platform/display_blink.h"
 #include "platform/keyboard.h"
 #include "platform/sound.h"
