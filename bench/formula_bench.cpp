@@ -68,15 +68,20 @@ void StartFormulaScreen(benchmark::State& state) {
 }
 BENCHMARK(StartFormulaScreen)->Unit(benchmark::kMicrosecond);
 
+enum class Snapshots { none, png, pngAndSvg };
+
 // A whole run of the headless host with the substance index in its
-// directory and the given key script.
-void HeadlessRun(benchmark::State& state, const char* keys) {
+// directory and the given key script; with snapshots, written into a folder
+// (each snap of the script and the final screen).
+void HeadlessRun(benchmark::State& state, const char* keys, Snapshots snapshots) {
     const std::filesystem::path directory =
         std::filesystem::temp_directory_path() / ("elemarium-formula-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(directory);
     std::filesystem::copy_file(std::filesystem::path(ELEMARIUM_DATA_DIR) / "vzorceus.ndx", directory / "vzorceus.ndx",
                                std::filesystem::copy_options::overwrite_existing);
-    const std::vector<std::string> argv{ELEMARIUM_HEADLESS_PATH, "--cwd", directory.string(), "--keys", keys};
+    std::vector<std::string> argv{ELEMARIUM_HEADLESS_PATH, "--cwd", directory.string(), "--keys", keys};
+    if (snapshots != Snapshots::none) argv.insert(argv.begin() + 1, {"--out", (directory / "out").string()});
+    if (snapshots == Snapshots::pngAndSvg) argv.insert(argv.begin() + 1, "--svg");
     const std::string log = (directory / "log.txt").string();
     for (auto _ : state) {
         if (testing_support::runProgram(argv, log, log) != 0) state.SkipWithError("the headless run failed");
@@ -85,9 +90,27 @@ void HeadlessRun(benchmark::State& state, const char* keys) {
 }
 // Into the list, Enter on the first record (its formula), a key back to the
 // list, then out of the list and the main menu.
-BENCHMARK_CAPTURE(HeadlessRun, formula_round_trip, "f Enter x Esc Esc")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HeadlessRun, formula_round_trip, "f Enter x Esc Esc", Snapshots::none)
+    ->Unit(benchmark::kMillisecond);
 // The same run without the formula: what the round trip above costs is the
 // difference between the two.
-BENCHMARK_CAPTURE(HeadlessRun, list_only, "f Esc Esc")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HeadlessRun, list_only, "f Esc Esc", Snapshots::none)->Unit(benchmark::kMillisecond);
+
+// Caffeine's formula found by the search and left on the screen: the run
+// ends there, writing its picture or nothing.
+constexpr const char* caffeineKeys = "f F7 \"caf\" Enter Enter";
+BENCHMARK_CAPTURE(HeadlessRun, caffeine_no_picture, caffeineKeys, Snapshots::none)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HeadlessRun, caffeine_png, caffeineKeys, Snapshots::png)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HeadlessRun, caffeine_png_svg, caffeineKeys, Snapshots::pngAndSvg)->Unit(benchmark::kMillisecond);
+
+// Every formula of the index in turn, a snapshot of each.
+const std::string tourKeys = [] {
+    std::string keys = "f";
+    for (int record = 0; record < 179; ++record) keys += " Enter snap x Down";
+    return keys;
+}();
+BENCHMARK_CAPTURE(HeadlessRun, tour_no_pictures, tourKeys.c_str(), Snapshots::none)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HeadlessRun, tour_png, tourKeys.c_str(), Snapshots::png)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HeadlessRun, tour_png_svg, tourKeys.c_str(), Snapshots::pngAndSvg)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -52,6 +52,7 @@ void HeadlessHost::logSound(const std::string& line) {
 }
 
 void HeadlessHost::traceGraphics(std::string_view line) {
+    if (snapshots_.wantsGraphicsOperations()) snapshots_.recordGraphics(line);
     if (trace_ == nullptr) return;
     std::fwrite(line.data(), 1, line.size(), trace_.get());
     std::fputc('\n', trace_.get());

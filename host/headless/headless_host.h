@@ -29,7 +29,7 @@ public:
     void waitForKey() override;
     void pollKeys() override;
     void sound(platform::SoundEvent event) override;
-    bool tracesGraphics() const override { return trace_ != nullptr; }
+    bool tracesGraphics() const override { return trace_ != nullptr || snapshots_.wantsGraphicsOperations(); }
     void traceGraphics(std::string_view line) override;
     [[noreturn]] void endProgram(int status) override;
 

@@ -79,7 +79,9 @@ int main(int argc, char** argv) {
         usageError("cannot change to directory " + *options.workingDirectory);
     }
 
-    static headless::HeadlessHost host(std::move(script), headless::SnapshotWriter(outDirectory),
+    const headless::SnapshotKinds kinds{options.svg ? pictures::Vector::svg : pictures::Vector::none,
+                                        options.paper ? pictures::Ink::paper : pictures::Ink::screen};
+    static headless::HeadlessHost host(std::move(script), headless::SnapshotWriter(outDirectory, kinds),
                                        std::move(trace), std::move(sound));
     platform::startMachine(options.machine, host, options.programArguments);
     for (const headless::DeviceErrorInjection& injection : options.deviceErrors) {

@@ -99,6 +99,8 @@ const char* const usageText =
     "  --keys SCRIPT      the key script, e.g. 'p Right Enter snap Esc Esc q'\n"
     "  --keys-file FILE   the key script read from FILE\n"
     "  --out DIR          where the snapshots go (created when missing)\n"
+    "  --svg              also write each graphics screen as NNN.svg\n"
+    "  --paper            pictures of graphics screens dark on white, for printing\n"
     "  --trace FILE       write the graphics operations to FILE\n"
     "  --sound FILE       write the tones, pauses and bells to FILE\n"
     "  --adapter NAME     the display adapter: vga (default), mcga, ega or cga\n"
@@ -145,6 +147,10 @@ Options parseOptions(const std::vector<std::string>& arguments) {
             value(argument, options.traceFile);
         } else if (argument == "--sound") {
             value(argument, options.soundFile);
+        } else if (argument == "--svg") {
+            options.svg = true;
+        } else if (argument == "--paper") {
+            options.paper = true;
         } else if (argument == "--mono") {
             options.machine.monoDisplay = true;
         } else if (argument == "--adapter") {

@@ -2,12 +2,16 @@
 // The command line of the headless host:
 //
 //   elemarium-headless [--data-dir DIR] [--keys SCRIPT | --keys-file FILE] [--out DIR]
-//                      [--trace FILE] [--sound FILE] [--adapter vga|mcga|ega|cga] [--mono]
+//                      [--svg] [--paper] [--trace FILE] [--sound FILE]
+//                      [--adapter vga|mcga|ega|cga] [--mono]
 //                      [--device-error OP:CODE:DEVICE[:N]]... [--] [ARG...]
 //   elemarium-headless --help | --version
 //
 // --data-dir DIR (or --cwd DIR) runs the program in DIR, where it reads its
 // data files; without it, in the current directory.
+//
+// --svg writes NNN.svg beside the PNG of each snapshot of a graphics screen;
+// --paper prints the pictures of graphics screens dark on white.
 //
 // --device-error makes a file operation meet a device fault, as a failing
 // drive or printer would, so that the program's answer to it can be seen:
@@ -45,6 +49,8 @@ struct Options {
     std::optional<std::string> outDirectory;
     std::optional<std::string> traceFile;
     std::optional<std::string> soundFile;
+    bool svg = false;
+    bool paper = false;
     platform::MachineConfig machine;
     std::vector<DeviceErrorInjection> deviceErrors;
     std::vector<std::string> programArguments;

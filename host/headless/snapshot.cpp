@@ -1,14 +1,11 @@
 #include "host/headless/snapshot.h"
 
-#include <png.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
-#include <vector>
 
 #include "platform/display.h"
-#include "platform/display_render.h"
 #include "platform/graphics_screen.h"
 #include "platform/text_console.h"
 
@@ -41,27 +38,6 @@ bool writeFile(const std::string& path, const std::string& bytes) {
     return std::fclose(file) == 0 && written;
 }
 
-bool writePng(const std::string& path) {
-    const platform::DisplaySize size = platform::displaySize();
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size.width * size.height));
-    platform::renderDisplay(pixels, platform::BlinkPhase{});
-    std::vector<png_byte> rgb;
-    rgb.reserve(pixels.size() * 3);
-    for (const std::uint32_t p : pixels) {
-        rgb.push_back(static_cast<png_byte>(p >> 16));
-        rgb.push_back(static_cast<png_byte>(p >> 8));
-        rgb.push_back(static_cast<png_byte>(p));
-    }
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(size.width);
-    image.height = static_cast<png_uint_32>(size.height);
-    image.format = PNG_FORMAT_RGB;
-    const int written = png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), 0, nullptr);
-    png_image_free(&image);
-    return written != 0;
-}
-
 std::string textBufferBytes() {
     std::string bytes;
     for (const platform::Cell& cell : platform::textBuffer()) {
@@ -91,7 +67,10 @@ bool SnapshotWriter::write() {
     std::array<char, 16> number{};
     std::snprintf(number.data(), number.size(), "%03d", ++count_);
     const std::string base = directory_ + "/" + number.data();
-    bool ok = writePng(base + ".png");
+    pictures::PictureRequest request;
+    request.vector = kinds_.vector;
+    request.ink = kinds_.ink;
+    bool ok = pictures::writePictures(base, recording_, request).empty();
     if (!platform::showingGraphics()) {
         ok = writeFile(base + ".vram", textBufferBytes()) && ok;
         ok = writeFile(base + ".txt", textScreenAsUtf8()) && ok;

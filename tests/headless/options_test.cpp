@@ -28,6 +28,16 @@ TEST(HeadlessOptions, HelpVersionAndTheDataDirectory) {
     EXPECT_EQ(parseOptions({"--data-dir"}).error, "--data-dir needs a value");
 }
 
+TEST(HeadlessOptions, PicturesAsSvgAndOnPaperWhenAskedFor) {
+    const auto plain = parseOptions({"--out", "shots"});
+    EXPECT_FALSE(plain.svg);
+    EXPECT_FALSE(plain.paper);
+    const auto both = parseOptions({"--paper", "--out", "shots", "--svg"});
+    ASSERT_EQ(both.error, "");
+    EXPECT_TRUE(both.svg);
+    EXPECT_TRUE(both.paper);
+}
+
 TEST(HeadlessOptions, ProgramArgumentsBeginAtTheFirstNonOption) {
     EXPECT_EQ(parseOptions({"-"}).programArguments, (std::vector<std::string>{"-"}));
     EXPECT_EQ(parseOptions({"--mono", "-", "--mono"}).programArguments, (std::vector<std::string>{"-", "--mono"}));

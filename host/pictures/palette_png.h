@@ -1,0 +1,25 @@
+#pragma once
+// The display's pictures as palette PNGs: 4 bits per pixel, the palette the
+// 16 colours the pixel values show.
+
+#include <cstdint>
+#include <vector>
+
+#include "host/pictures/indexed_picture.h"
+
+namespace pictures {
+
+struct PngCompression {
+    int level = 0;    // zlib's 0 (none) to 9 (smallest)
+    int filters = 0;  // the PNG row filters the encoder may choose from (PNG_FILTER_... bits)
+    int strategy = 0; // zlib's strategy (Z_DEFAULT_STRATEGY, Z_RLE, ...)
+};
+
+// What the pictures are written with, chosen by measuring the program's screens.
+PngCompression chosenCompression();
+
+// The PNG file's bytes; empty when the encoder failed.
+std::vector<std::uint8_t> encodePalettePng(const IndexedPicture& picture,
+                                           PngCompression compression = chosenCompression());
+
+}  // namespace pictures
