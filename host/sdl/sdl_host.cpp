@@ -3,9 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <ctime>
 #include <cstdlib>
 #include <string_view>
 
+#include "host/sdl/picture_key.h"
 #include "host/sdl/sdl_keys.h"
 #include "platform/keyboard.h"
 #include "platform/process.h"
@@ -104,6 +106,15 @@ void SdlHost::present() {
     if (firstFrame_ == FirstFrame::exitAfter) endProgram(0);
 }
 
+// A failure to write is told in the title and changes nothing else.
+void SdlHost::savePicture() {
+    const std::uint64_t now = SDL_GetTicks64();
+    const std::time_t clock = std::time(nullptr);
+    std::tm localTime{};
+    localtime_r(&clock, &localTime);
+    window_.showNotice(savePictures(picturesFolderOfUser(), localTime, recording_, window_.shownPhaseAt(now)), now);
+}
+
 void SdlHost::handleEvent(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT:
@@ -132,6 +143,10 @@ void SdlHost::handleEvent(const SDL_Event& event) {
 void SdlHost::handleKey(const SDL_KeyboardEvent& key) {
     if (key.keysym.scancode == fullScreenKey) {
         if (key.type == SDL_KEYDOWN && key.repeat == 0) window_.toggleFullScreen();
+        return;
+    }
+    if (key.keysym.scancode == pictureKey) {
+        if (key.type == SDL_KEYDOWN && key.repeat == 0) savePicture();
         return;
     }
     SDL_Event next{};

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string_view>
 
+#include "host/pictures/graphics_recording.h"
 #include "host/sdl/sdl_audio.h"
 #include "host/sdl/sdl_video.h"
 #include "platform/host.h"
@@ -27,8 +28,9 @@ public:
     void waitForKey() override;
     void pollKeys() override;
     void sound(platform::SoundEvent event) override;
-    bool tracesGraphics() const override { return false; }
-    void traceGraphics(std::string_view) override {}
+    // The drawing operations are kept for the SVG of the picture key.
+    bool tracesGraphics() const override { return true; }
+    void traceGraphics(std::string_view line) override { recording_.record(line); }
     [[noreturn]] void endProgram(int status) override;
 
 private:
@@ -39,11 +41,13 @@ private:
     // the deadline, a blink flip or the end of a bell comes.
     void waitForEvents(std::optional<std::uint64_t> deadlineMs);
     void present();
+    void savePicture();
 
     DesktopWindow& window_;
     Speaker speaker_;
     FirstFrame firstFrame_;
     std::optional<std::uint64_t> lastPresentMs_;  // none before the first frame
+    pictures::GraphicsRecording recording_;
 };
 
 }  // namespace desktop

@@ -30,11 +30,13 @@ std::uint8_t pcScanCode(SDL_Scancode key);
 // The key that toggles full screen. It belongs to the host: neither its press
 // nor its release reaches the virtual PC.
 constexpr SDL_Scancode fullScreenKey = SDL_SCANCODE_F11;
+// The key that saves a picture of the window (picture_key.h); the host's too.
+constexpr SDL_Scancode pictureKey = SDL_SCANCODE_F12;
 
 // The key event the virtual PC gets for an SDL key press, repeat or release.
 // `text` is what the layout typed with the press (UTF-8, from the text input
 // event that follows it; empty when none did). None for keys the PC does not
-// have, for the host's own key, and for the layout's third-level shift
+// have, for the host's own keys, and for the layout's third-level shift
 // (AltGr), which picks characters and is no Alt key to the PC.
 std::optional<platform::KeyEvent> keyEventFor(const SDL_KeyboardEvent& key, std::string_view text);
 

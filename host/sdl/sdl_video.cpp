@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "host/sdl/letterbox.h"
 #include "host/sdl/scale.h"
 #include "host/sdl/window_manager.h"
@@ -19,6 +21,7 @@ constexpr int initialWidth = 640;
 constexpr int initialHeight = 480;
 constexpr int minimumWidth = 640;
 constexpr int minimumHeight = 480;
+constexpr std::uint64_t noticeMs = 4000;
 
 // The window's pixels are 32-bit 0xRRGGBB like the rendered display, so the
 // host scales into them itself (and may redraw a band of rows alone); other
@@ -125,10 +128,24 @@ void DesktopWindow::toggleFullScreen() {
     stale_ = true;
 }
 
+void DesktopWindow::showNotice(const std::string& notice, std::uint64_t nowMs) {
+    if (!window_) return;
+    SDL_SetWindowTitle(window_.get(), (std::string(windowTitle) + " - " + notice).c_str());
+    noticeEndsMs_ = nowMs + noticeMs;
+}
+
+platform::BlinkPhase DesktopWindow::shownPhaseAt(std::uint64_t nowMs) const {
+    return platform::blinkPhaseAt(nowMs, platform::blinkingOnDisplay());
+}
+
 bool DesktopWindow::presentIfChanged(std::uint64_t nowMs) {
     if (!window_) return false;
+    if (noticeEndsMs_ && nowMs >= *noticeEndsMs_) {
+        SDL_SetWindowTitle(window_.get(), windowTitle);
+        noticeEndsMs_.reset();
+    }
     const std::uint64_t version = platform::displayVersion();
-    const platform::BlinkPhase phase = platform::blinkPhaseAt(nowMs, platform::blinkingOnDisplay());
+    const platform::BlinkPhase phase = shownPhaseAt(nowMs);
     const bool changed = stale_ || version != shownVersion_;
     if (!changed && phase == shownPhase_) return false;
 
@@ -225,7 +242,9 @@ bool DesktopWindow::fitSeparatePicture(platform::DisplaySize size) {
 }
 
 std::optional<std::uint64_t> DesktopWindow::nextChange(std::uint64_t nowMs) const {
-    return platform::nextBlinkFlip(nowMs, platform::blinkingOnDisplay());
+    const std::optional<std::uint64_t> flip = platform::nextBlinkFlip(nowMs, platform::blinkingOnDisplay());
+    if (!noticeEndsMs_) return flip;
+    return flip ? std::min(*flip, *noticeEndsMs_) : noticeEndsMs_;
 }
 
 }  // namespace desktop

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "host/sdl/blink.h"
@@ -36,9 +37,14 @@ public:
     // Shows the display when the picture differs from the one shown. True when
     // it presented a frame.
     bool presentIfChanged(std::uint64_t nowMs);
-    // When the picture next changes by itself (a blink flip); none when it
-    // does not.
+    // When the picture next changes by itself (a blink flip, or a notice in
+    // the title running out); none when it does not.
     std::optional<std::uint64_t> nextChange(std::uint64_t nowMs) const;
+
+    // Shows a short message after the window's title for a few seconds.
+    void showNotice(const std::string& notice, std::uint64_t nowMs);
+    // The blink phase the window shows at this time.
+    platform::BlinkPhase shownPhaseAt(std::uint64_t nowMs) const;
 
 private:
     struct WindowCloser {
@@ -75,6 +81,7 @@ private:
     std::uint64_t shownVersion_ = 0;
     platform::BlinkPhase shownPhase_;
     platform::DisplaySize shownSize_;
+    std::optional<std::uint64_t> noticeEndsMs_;  // none while the title is the plain one
 };
 
 }  // namespace desktop

@@ -4,7 +4,8 @@
 # does not), Quit and closing the window end it with status 0, started in a
 # directory without data files it reads its own, without a sound device it
 # stays quiet, the start-up measurement
-# switch ends it after the first frame, and without a display it says why and
+# switch ends it after the first frame, F12 saves the window's picture (and
+# tells in the title when it cannot), and without a display it says why and
 # ends with status 1; --help, --version and a bad command line are answered
 # without a window.
 #
@@ -270,5 +271,49 @@ WINDOW=
 PROGRAM_PID=$!
 expect_exit 0 "ELEMARIUM_EXIT_AFTER_FIRST_FRAME=1"
 echo "ok: exit after the first frame"
+
+# ---- 4. F12 saves the picture into the pictures folder, and stays with the host
+export XDG_PICTURES_DIR="$WORK/pictures"
+mkdir -p "$XDG_PICTURES_DIR"
+saved_png() { ls "$XDG_PICTURES_DIR"/elemarium-*.png 2>/dev/null | head -n 1; }
+has_saved() { [ -n "$(saved_png)" ]; }
+title_has() { xdotool getwindowname "$WINDOW" 2>/dev/null | grep -q "$1"; }
+title_is_plain() { xdotool getwindowname "$WINDOW" 2>/dev/null | grep -q "$TITLE"; }
+start_program
+within 10 shows_first_screen || fail "F12 run: the window does not show the first screen"
+xdotool key F12
+within 10 has_saved || fail "F12 saved no picture of the main menu"
+png=$(saved_png)
+[ ! -e "${png%.png}.svg" ] || fail "the text screen was saved as SVG too"
+within 10 title_has "saved" || fail "the title does not say where the picture went"
+[ "$(pictures)" = "$first" ] || fail "F12 changed the main menu"
+rm -f "$XDG_PICTURES_DIR"/*
+xdotool key p  # the periodic table, a graphics screen as large as the window
+table=$(next_pictures "$first") || fail "p did not show the periodic table"
+xdotool key F12
+within 10 has_saved || fail "F12 saved no picture of the periodic table"
+png=$(saved_png)
+within 10 test -s "${png%.png}.svg" || fail "F12 saved no SVG of the periodic table"
+"$PROBE" shows "$WINDOW" "$png" || fail "the saved PNG is not the window's picture"
+[ "$(pictures)" = "$table" ] || fail "F12 changed the periodic table"
+within 10 title_is_plain || fail "the title did not come back after a few seconds"
+xdotool key Escape
+within 10 shows_first_screen || fail "Esc did not leave the periodic table"
+xdotool key "$KEY_THAT_ENDS_PROGRAM"
+expect_exit 0 "the key $KEY_THAT_ENDS_PROGRAM after F12"
+
+# A pictures folder that cannot be written: said in the title, the program goes on.
+: >"$WORK/not-a-folder"
+export XDG_PICTURES_DIR="$WORK/not-a-folder/pictures"
+start_program
+within 10 shows_first_screen || fail "unwritable folder: the window does not show the first screen"
+xdotool key F12
+within 10 title_has "cannot save" || fail "the title does not say that the picture could not be saved"
+within 10 title_is_plain || fail "the failure stayed in the title"
+xdotool key "$KEY_THAT_CHANGES_SCREEN"
+next_pictures "$first" >/dev/null || fail "after a failed F12 the program does not answer keys"
+xdotool key "$KEY_THAT_ENDS_PROGRAM"
+expect_exit 0 "the key $KEY_THAT_ENDS_PROGRAM after a failed F12"
+echo "ok: F12 saves the picture, and says when it cannot"
 
 echo "desktop end-to-end: all checks passed"

@@ -6,6 +6,7 @@
 //   window_probe colours WINDOW [X Y WIDTH HEIGHT]   one line per colour: RRGGBB per-mille
 //   window_probe checksum WINDOW [X Y WIDTH HEIGHT]
 //   window_probe save WINDOW FILE.ppm
+//   window_probe shows WINDOW FILE.png   the window's pixels are the picture's, one for one
 //   window_probe close WINDOW
 //
 // Exit status 0 on success, 1 when the window cannot be read (not yet mapped,
@@ -20,10 +21,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "tests/support/png_pixels.h"
 
 namespace {
 
@@ -138,6 +142,24 @@ bool savePicture(const Picture& picture, const char* path) {
     return std::fclose(file) == 0;
 }
 
+// Whether the window shows exactly the pixels of the PNG file.
+bool showsPng(const Picture& picture, const char* path) {
+    const std::optional<testing_support::RgbPicture> png = testing_support::decodePngFile(path);
+    if (!png) {
+        std::fprintf(stderr, "window_probe: %s is no PNG\n", path);
+        return false;
+    }
+    if (png->width != picture.width || png->height != picture.height) {
+        std::fprintf(stderr, "window_probe: the PNG is %dx%d, the window %dx%d\n", png->width, png->height,
+                     picture.width, picture.height);
+        return false;
+    }
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < picture.pixels.size(); ++i) differing += png->pixels[i] != picture.pixels[i] ? 1 : 0;
+    if (differing > 0) std::fprintf(stderr, "window_probe: %zu pixels differ\n", differing);
+    return differing == 0;
+}
+
 // The message a window manager sends when the user clicks the close button.
 bool askToClose(Display* display, Window window) {
     XEvent event{};
@@ -155,7 +177,7 @@ bool askToClose(Display* display, Window window) {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: window_probe size|colours|checksum|save|close WINDOW [X Y WIDTH HEIGHT | FILE]\n");
+                 "usage: window_probe size|colours|checksum|save|shows|close WINDOW [X Y WIDTH HEIGHT | FILE]\n");
     return 2;
 }
 
@@ -170,7 +192,7 @@ int main(int argc, char* argv[]) {
     Area area;
     if (argc == 7) {
         area = {std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6])};
-    } else if (argc != 3 && !(argc == 4 && command == "save")) {
+    } else if (argc != 3 && !(argc == 4 && (command == "save" || command == "shows"))) {
         return usage();
     }
 
@@ -198,6 +220,8 @@ int main(int argc, char* argv[]) {
         printChecksum(picture);
     } else if (command == "save" && argc == 4) {
         return savePicture(picture, argv[3]) ? 0 : 1;
+    } else if (command == "shows" && argc == 4) {
+        return showsPng(picture, argv[3]) ? 0 : 1;
     } else {
         return usage();
     }
