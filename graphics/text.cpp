@@ -1,8 +1,8 @@
 #include "graphics/text.h"
 
+#include "graphics/glyph_runs.h"
 #include "graphics/graphics_state.h"
 #include "graphics/graphics_trace.h"
-#include "platform/standard_glyphs.h"
 
 namespace graphics {
 
@@ -10,26 +10,15 @@ namespace {
 
 using detail::state;
 
-constexpr int glyphSize = 8;
 constexpr int largestMagnification = 10;
 
 // Each run of lit pixels in a glyph row becomes one m-pixel-high block.
 void drawGlyph(int left, int top, std::uint8_t code, std::uint8_t shown) {
     const int m = state.magnification;
-    for (int row = 0; row < glyphSize; ++row) {
-        const unsigned bits = platform::standardGlyphs8[static_cast<std::size_t>(code) * glyphSize + row];
+    forEachGlyphRun(code, [&](int row, int first, int last) {
         const int y = top + row * m;
-        for (int column = 0; column < glyphSize;) {
-            if ((bits & (0x80u >> column)) == 0) {
-                ++column;
-                continue;
-            }
-            int end = column;
-            while (end + 1 < glyphSize && (bits & (0x80u >> (end + 1))) != 0) ++end;
-            detail::paintRectangle(left + column * m, y, left + (end + 1) * m - 1, y + m - 1, shown);
-            column = end + 1;
-        }
-    }
+        detail::paintRectangle(left + first * m, y, left + (last + 1) * m - 1, y + m - 1, shown);
+    });
 }
 
 }  // namespace

@@ -4,15 +4,14 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "graphics/glyph_runs.h"
 #include "platform/codepage.h"
 #include "platform/graphics_screen.h"
-#include "platform/standard_glyphs.h"
 
 namespace pictures {
 
 namespace {
 
-constexpr int glyphSize = 8;
 constexpr int largestMagnification = 10;
 
 template <typename... Values>
@@ -108,7 +107,7 @@ std::string label(const std::string& text) {
 void appendText(std::string& out, const GraphicsOperation& text, const std::string& colour) {
     const int m = text.numbers[2];
     if (m < 1 || m > largestMagnification) return;  // the screen draws no such text
-    const int advance = glyphSize * m;
+    const int advance = graphics::glyphSize * m;
     const int width = static_cast<int>(text.text.size()) * advance;
     const int left = text.centred ? text.numbers[0] - width / 2 : text.numbers[0];
     const int top = text.numbers[1];
@@ -116,20 +115,10 @@ void appendText(std::string& out, const GraphicsOperation& text, const std::stri
     for (std::size_t i = 0; i < text.text.size(); ++i) {
         const auto code = static_cast<unsigned char>(text.text[i]);
         const int glyphLeft = left + static_cast<int>(i) * advance;
-        for (int row = 0; row < glyphSize; ++row) {
-            const unsigned bits = platform::standardGlyphs8[static_cast<std::size_t>(code) * glyphSize + row];
-            for (int column = 0; column < glyphSize;) {
-                if ((bits & (0x80u >> column)) == 0) {
-                    ++column;
-                    continue;
-                }
-                int end = column;
-                while (end + 1 < glyphSize && (bits & (0x80u >> (end + 1))) != 0) ++end;
-                append(path, "M%d %dh%dv%dh%dz", glyphLeft + column * m, top + row * m, (end + 1 - column) * m, m,
-                       -(end + 1 - column) * m);
-                column = end + 1;
-            }
-        }
+        graphics::forEachGlyphRun(code, [&](int row, int first, int last) {
+            const int runWidth = (last + 1 - first) * m;
+            append(path, "M%d %dh%dv%dh%dz", glyphLeft + first * m, top + row * m, runWidth, m, -runWidth);
+        });
     }
     out += "<path aria-label=\"" + label(text.text) + "\" fill=\"" + colour + "\" d=\"" + path + "\"/>\n";
 }
