@@ -28,7 +28,7 @@ void packRow(const std::uint8_t* pixels, int width, std::vector<png_byte>& row) 
 // Measured on the formula screens, the periodic table and text screens
 // (bench/picture_bench.cpp): rows of 4-bit pixel values compress best
 // unfiltered; level 4 is the cheapest that makes every picture smaller than
-// the 24-bit PNGs of libpng's defaults, at about a fortieth of their time.
+// the 24-bit PNGs of libpng's defaults, in a tenth to a twentieth of their time.
 PngCompression chosenCompression() { return {4, PNG_FILTER_NONE, Z_DEFAULT_STRATEGY}; }
 
 std::vector<std::uint8_t> encodePalettePng(const IndexedPicture& picture, PngCompression compression) {
