@@ -35,14 +35,14 @@ IndexedPicture pictureOfDisplay(platform::BlinkPhase phase) {
     IndexedPicture picture;
     picture.width = size.width;
     picture.height = size.height;
-    picture.pixels.resize(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height));
     if (platform::showingGraphics()) {
+        // The graphics screen holds pixel values 0..15 already.
         const auto& screen = platform::framebuffer();
-        for (std::size_t i = 0; i < picture.pixels.size(); ++i)
-            picture.pixels[i] = static_cast<std::uint8_t>(screen[i] & 0x0F);
+        picture.pixels.assign(screen.begin(), screen.end());
         picture.palette = graphicsPalette();
         return picture;
     }
+    picture.pixels.resize(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height));
     std::vector<std::uint32_t> rgb(picture.pixels.size());
     platform::renderDisplay(rgb, phase);
     std::uint8_t lastMatch = 0;

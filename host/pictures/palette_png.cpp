@@ -17,10 +17,11 @@ void appendBytes(png_structp png, png_bytep data, png_size_t length) {
 void flushNothing(png_structp) {}
 
 // Two pixels to a byte, the left one in the high half.
-void packRow(const std::uint8_t* pixels, int width, std::vector<png_byte>& row) {
-    for (int x = 0; x + 1 < width; x += 2)
-        row[static_cast<std::size_t>(x / 2)] = static_cast<png_byte>((pixels[x] << 4) | (pixels[x + 1] & 0x0F));
-    if (width % 2 != 0) row[static_cast<std::size_t>(width / 2)] = static_cast<png_byte>(pixels[width - 1] << 4);
+void packRow(const std::uint8_t* pixels, std::size_t width, png_byte* row) {
+    const std::size_t pairs = width / 2;
+    for (std::size_t i = 0; i < pairs; ++i)
+        row[i] = static_cast<png_byte>((pixels[2 * i] << 4) | (pixels[2 * i + 1] & 0x0F));
+    if (width % 2 != 0) row[pairs] = static_cast<png_byte>(pixels[width - 1] << 4);
 }
 
 }  // namespace
@@ -63,8 +64,8 @@ std::vector<std::uint8_t> encodePalettePng(const IndexedPicture& picture, PngCom
     png_set_filter(png, PNG_FILTER_TYPE_BASE, compression.filters);
     png_write_info(png, info);
     for (int y = 0; y < picture.height; ++y) {
-        packRow(&picture.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width)], picture.width,
-                row);
+        const std::size_t width = static_cast<std::size_t>(picture.width);
+        packRow(picture.pixels.data() + static_cast<std::size_t>(y) * width, width, row.data());
         png_write_row(png, row.data());
     }
     png_write_end(png, nullptr);
