@@ -16,8 +16,9 @@ mkdir -p "$folder"
 folder=$(cd "$folder" && pwd)
 cd "$(dirname "$0")/.."
 if [ -z "${ELEMARIUM_HEADLESS:-}" ]; then
+    SETUP_FOR=program
     . scripts/setup.sh
-    build_tree build
+    build_tree build -DELEMARIUM_TESTS=OFF
     ELEMARIUM_HEADLESS=$PWD/build/elemarium-headless
 fi
 index=data/vzorceus.ndx
@@ -34,7 +35,7 @@ while [ "$i" -lt "$records" ]; do
     i=$((i + 1))
 done
 printf '%s\n' "$keys" > "$work/keys"
-"$ELEMARIUM_HEADLESS" --cwd data --out "$work/shots" --svg --keys-file "$work/keys" "$@" 2>"$work/log" || {
+"$ELEMARIUM_HEADLESS" --data-dir data --out "$work/shots" --svg --keys-file "$work/keys" "$@" 2>"$work/log" || {
     cat "$work/log" >&2
     exit 1
 }
