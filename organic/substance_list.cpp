@@ -1,5 +1,7 @@
 #include "organic/substance_list.h"
 
+#include <string_view>
+
 #include "organic/formula_screen.h"
 #include "organic/list_state.h"
 #include "organic/substance_messages.h"
@@ -116,6 +118,55 @@ void keyPageDown(ListState& list) {
     putBar();
 }
 
+// The bar to a list row, as that many Up or Down keys take it: a row beyond
+// the window scrolls it, and the bar stops at the first and last record.
+void barToRow(ListState& list, int row) {
+    for (int moves = row - list.cursorRow; moves > 0; --moves) keyDown(list);
+    for (int moves = list.cursorRow - row; moves > 0; --moves) keyUp(list);
+}
+
+// The texts of the status line that stand for a key.
+struct StatusKey {
+    const char* text;
+    screen::KeyCommand command;
+};
+constexpr StatusKey statusKeys[] = {{"ENTER - Display", screen::command::enter}, {"F7 - Search", screen::command::f7}};
+constexpr int wheelRows = 3;
+
+screen::Input statusLineClick(int column) {
+    const std::string_view status = screen::glyphMode() ? glyphStatus : plainStatus;
+    for (const StatusKey& key : statusKeys) {
+        const std::size_t at = status.find(key.text);
+        const std::size_t length = std::char_traits<char>::length(key.text);
+        const auto from = static_cast<int>(at);
+        if (at != std::string_view::npos && column >= from && column < from + static_cast<int>(length))
+            return {key.command, 0};
+    }
+    return {};
+}
+
+// The pointer on the list: a click on a row moves the bar there, a double
+// click on the bar's row is Enter, the wheel moves the bar three rows, the
+// right button is Esc; the status line's key texts are their keys.
+screen::Input listPointer(const platform::PointerEvent& event) {
+    const ListState& list = listState();
+    switch (event.action) {
+        case platform::PointerAction::rightPress:
+            return {screen::command::escape, 0};
+        case platform::PointerAction::wheelUp:
+            return {screen::command::point, list.cursorRow - wheelRows};
+        case platform::PointerAction::wheelDown:
+            return {screen::command::point, list.cursorRow + wheelRows};
+        case platform::PointerAction::leftPress:
+            break;
+    }
+    if (event.y == platform::textRows - 1) return event.doubleClick ? screen::Input{} : statusLineClick(event.x);
+    const std::optional<screen::RegionPoint> at = screen::pointInRegion(event.x, event.y);
+    if (!at || at->row < 1 || at->row > listRows) return {};
+    if (event.doubleClick && at->row == list.cursorRow) return {screen::command::enter, 0};
+    return {screen::command::point, at->row};
+}
+
 }  // namespace
 
 void blankListRow(int row) {
@@ -190,7 +241,8 @@ int browseSubstances() {
 
     for (;;) {
         setListStatusLine();
-        const screen::KeyCommand key = screen::readCommand();
+        const screen::Input input = screen::readInput(listPointer);
+        const screen::KeyCommand key = input.command;
         if (key == screen::command::up) {
             keyUp(list);
         } else if (key == screen::command::down) {
@@ -199,6 +251,8 @@ int browseSubstances() {
             keyPageUp(list);
         } else if (key == screen::command::pageDown) {
             keyPageDown(list);
+        } else if (key == screen::command::point) {
+            barToRow(list, input.place);
         } else if (key == screen::command::enter) {
             showFormula();
         } else if (key == screen::command::f7) {

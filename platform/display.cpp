@@ -1,6 +1,7 @@
 #include "platform/display.h"
 
 #include "platform/machine_parts.h"
+#include "platform/pointer.h"
 
 namespace platform {
 
@@ -19,6 +20,7 @@ void resetDisplay() { display = Display{}; }
 
 void setGraphicsShown(bool shown) {
     display.graphicsShown = shown;
+    flushPointerEvents();  // positions on the screen before mean nothing on this one
     markDisplayChanged();
 }
 

@@ -21,13 +21,18 @@ class Host {
 public:
     virtual ~Host() = default;
 
-    // The program pauses for pauseMs milliseconds; keys that arrive meanwhile
-    // go into the queue. Returns when the time is over.
+    // The program pauses for pauseMs milliseconds; keys and pointer events
+    // that arrive meanwhile go into their queues. Returns when the time is over.
     virtual void pause(std::uint32_t pauseMs) = 0;
-    // A blocking key read found the queue empty. Returns when the queue may
-    // hold an entry (the caller checks again).
+    // The pause between two looks of a polling wait: as pause, but it may end
+    // as soon as a key or a pointer event has been queued. A host whose input
+    // cannot arrive during a pause just pauses.
+    virtual void pauseUntilInput(std::uint32_t pauseMs) { pause(pauseMs); }
+    // A blocking read found the key queue (and, where the reader takes them,
+    // the pointer queue) empty. Returns when a queue may hold an entry (the
+    // caller checks again).
     virtual void waitForKey() = 0;
-    // A test for a waiting key found the queue empty. Returns at once, after
+    // A test for waiting input found the queues empty. Returns at once, after
     // delivering whatever input is due.
     virtual void pollKeys() = 0;
 

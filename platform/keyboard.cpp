@@ -5,6 +5,7 @@
 #include "platform/host.h"
 #include "platform/machine.h"
 #include "platform/machine_parts.h"
+#include "platform/pointer.h"
 #include "platform/scan_codes.h"
 #include "platform/sound.h"
 
@@ -70,6 +71,15 @@ bool keyWaiting() {
 
 void waitUntilKeyWaiting() {
     while (keyboard.queue.empty()) host().waitForKey();
+}
+
+bool inputWaiting() {
+    if (keyboard.queue.empty() && queuedPointerEventCount() == 0) host().pollKeys();
+    return !keyboard.queue.empty() || queuedPointerEventCount() > 0;
+}
+
+void waitUntilInputWaiting() {
+    while (keyboard.queue.empty() && queuedPointerEventCount() == 0) host().waitForKey();
 }
 
 KeyEntry readKey() {

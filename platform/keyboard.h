@@ -38,6 +38,11 @@ bool keyWaiting();
 KeyEntry readKey();
 // Waits until an entry is waiting, without taking it.
 void waitUntilKeyWaiting();
+// True when a key or a pointer event is waiting. With both queues empty the
+// host is polled first.
+bool inputWaiting();
+// Waits until a key or a pointer event is waiting, without taking it.
+void waitUntilInputWaiting();
 // Empties the queue.
 void flushKeyQueue();
 int queuedKeyCount();

@@ -24,6 +24,7 @@ void startMachine(const MachineConfig& config, Host& attachedHost,
     resetTextConsole(config);
     resetGraphicsScreen();
     resetKeyboard();
+    resetPointer();
     resetFiles();
     resetProcess(programArguments);
 }

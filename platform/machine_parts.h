@@ -13,6 +13,7 @@ void resetDisplay();
 void resetTextConsole(const MachineConfig& config);
 void resetGraphicsScreen();
 void resetKeyboard();
+void resetPointer();
 void resetFiles();
 // The display switches between the text and the graphics screen.
 void setGraphicsShown(bool shown);

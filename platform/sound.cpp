@@ -13,4 +13,6 @@ void bell() { host().sound(SoundEvent{SoundEvent::Kind::bell, 0}); }
 
 void pauseMs(std::uint32_t pauseMs) { host().pause(pauseMs); }
 
+void pauseUntilInput(std::uint32_t pauseMs) { host().pauseUntilInput(pauseMs); }
+
 }  // namespace platform

@@ -13,5 +13,8 @@ constexpr int bellFrequencyHz = 800;
 constexpr int bellDurationMs = 150;
 // Waits pauseMs milliseconds (virtual time on the headless host).
 void pauseMs(std::uint32_t pauseMs);
+// The pause of a polling wait: at most pauseMs, ended early by a key or a
+// pointer event arriving.
+void pauseUntilInput(std::uint32_t pauseMs);
 
 }  // namespace platform

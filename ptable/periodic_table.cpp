@@ -28,6 +28,24 @@ bool cursorMoveOf(screen::KeyCommand command, CursorMove& move) {
     }
 }
 
+// The pointer on the table: a click on a cell puts the cursor there, a click
+// on the cell under the cursor is Enter; the right button is Esc.
+screen::Input tablePointer(const platform::PointerEvent& event) {
+    if (event.action == platform::PointerAction::rightPress) return {screen::command::escape, 0};
+    if (event.action != platform::PointerAction::leftPress) return {};
+    const int cell = cellAtPixel(event.x, event.y);
+    if (cell == 0) return {};
+    if (cell == state.currentCell) return {screen::command::enter, 0};
+    return {screen::command::point, cell};
+}
+
+void moveCursorTo(int cell) {
+    const int old = state.currentCell;
+    state.currentCell = cell;
+    drawCell(old, CellLook::normal);
+    highlightCell(state.currentCell);
+}
+
 }  // namespace
 
 int runPeriodicTable() {
@@ -35,14 +53,14 @@ int runPeriodicTable() {
     buildTableScreen(entryTexts, state.currentCell);
     // Keys typed ahead (the repeats of a held cursor key) are carried out one
     // after the other: the loop never empties the queue.
-    for (screen::KeyCommand command = screen::readCommand(); command != screen::command::escape;
-         command = screen::readCommand()) {
+    for (screen::Input input = screen::readInput(tablePointer); input.command != screen::command::escape;
+         input = screen::readInput(tablePointer)) {
+        const screen::KeyCommand command = input.command;
         CursorMove move = CursorMove::up;
         if (cursorMoveOf(command, move)) {
-            const int old = state.currentCell;
-            state.currentCell = cellAfter(old, move);
-            drawCell(old, CellLook::normal);
-            highlightCell(state.currentCell);
+            moveCursorTo(cellAfter(state.currentCell, move));
+        } else if (command == screen::command::point) {
+            moveCursorTo(input.place);
         } else if (command == screen::command::enter) {
             showElementBox(state.currentCell);
         }

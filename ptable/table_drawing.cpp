@@ -83,6 +83,18 @@ void drawCell(int atomicNumber, CellLook look) {
 
 void highlightCell(int atomicNumber) { drawCell(atomicNumber, CellLook::highlighted); }
 
+int cellAtPixel(int x, int y) {
+    const graphics::Viewport view = graphics::viewport();
+    const int w = cellWidth();
+    const int h = cellHeight();
+    for (const TableCell& cell : tableCells()) {
+        const int left = view.left + cellLeft(cell.column, w);
+        const int top = view.top + cellTop(cell.row, h);
+        if (x >= left && x <= left + w && y >= top && y <= top + h) return cell.atomicNumber;
+    }
+    return 0;
+}
+
 void drawTable() {
     for (int column = 0; column < tableColumns; ++column)
         for (int row = 0; row <= 6; ++row) drawCell(cellAt(column, row), CellLook::normal);

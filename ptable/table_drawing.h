@@ -16,6 +16,9 @@ enum class CellLook { normal, highlighted };
 // set (black everywhere in the program). Nothing for a number outside 1..112.
 void drawCell(int atomicNumber, CellLook look);
 void highlightCell(int atomicNumber);
+// The atomic number of the cell drawn at a screen pixel, 0 where no cell is
+// (the strips between cells, around the table, the bars).
+int cellAtPixel(int x, int y);
 
 // All 112 cells in their normal colours (the periods column by column, then
 // the lanthanides and the actinides), then the connectors and the group

@@ -1,6 +1,7 @@
 #include "screen/input_form.h"
 
 #include <new>
+#include <optional>
 #include <utility>
 
 #include "screen/text_output.h"
@@ -24,6 +25,7 @@ struct Form {
 struct Forms {
     std::unique_ptr<Form> first;
     bool insertMode = false;
+    const InputField* editing = nullptr;  // the field whose edit is reading a key
 };
 
 Forms forms;
@@ -152,6 +154,21 @@ void openAt(std::span<char> text, std::size_t position) {
     for (std::size_t i = text.size() - 1; i > position; --i) text[i] = text[i - 1];
 }
 
+// The pointer on the field being edited: a click on one of its editable
+// positions puts the cursor there; the right button is Esc.
+Input fieldPointer(const platform::PointerEvent& event) {
+    if (event.action == platform::PointerAction::rightPress) return {command::escape, 0};
+    const InputField* field = forms.editing;
+    if (event.action != platform::PointerAction::leftPress || field == nullptr) return {};
+    const std::optional<RegionPoint> at = pointInRegion(event.x, event.y);
+    if (!at || at->row != field->row) return {};
+    const std::size_t count = editableCount(*field);
+    for (std::size_t position = 0; position < count; ++position) {
+        if (columnOf(*field, position) == at->column) return {command::point, static_cast<int>(position)};
+    }
+    return {};
+}
+
 constexpr KeyCommand comma = ',';
 constexpr KeyCommand fullStop = '.';
 
@@ -164,9 +181,15 @@ KeyCommand editField(InputField& field, std::uint8_t activeAttribute) {
     bool firstCommand = true;
     for (;;) {
         moveCursor(columnOf(field, position) + 1, field.row + 1);
-        const KeyCommand key = readCommand();
+        forms.editing = &field;
+        const Input input = readInput(fieldPointer);
+        forms.editing = nullptr;
+        const KeyCommand key = input.command;
         const bool typedFirst = std::exchange(firstCommand, false);
         switch (key) {
+            case command::point:
+                position = static_cast<std::size_t>(input.place);
+                break;
             case command::del:
                 removeAt(text, position);
                 drawField(field, activeAttribute);

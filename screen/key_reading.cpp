@@ -1,6 +1,7 @@
 #include "screen/key_reading.h"
 
 #include <array>
+#include <optional>
 
 #include "platform/keyboard.h"
 #include "platform/scan_codes.h"
@@ -47,18 +48,51 @@ KeyCommand commandFor(std::uint8_t character, std::uint8_t scan) {
     return scan;
 }
 
-KeyCommand readCommand() {
-    const platform::KeyEntry entry = platform::readKey();
-    return commandFor(entry.character, entry.scan);
+Input readInput(PointerMap map) {
+    for (;;) {
+        platform::waitUntilInputWaiting();
+        if (platform::queuedKeyCount() > 0) {
+            const platform::KeyEntry entry = platform::readKey();
+            return Input{commandFor(entry.character, entry.scan), 0};
+        }
+        const std::optional<platform::PointerEvent> event = platform::takePointerEvent();
+        if (!event || map == nullptr) continue;
+        const Input input = map(*event);
+        if (input.command != 0) return input;
+    }
 }
+
+bool isClick(const platform::PointerEvent& event) {
+    return (event.action == platform::PointerAction::leftPress && !event.doubleClick) ||
+           event.action == platform::PointerAction::rightPress;
+}
+
+namespace {
+
+// A key or a click waits; the pointer events before it that are not clicks
+// (wheel turns, right presses, a double click's second press) are dropped.
+bool keyOrClickWaiting() {
+    for (;;) {
+        if (!platform::inputWaiting()) return false;
+        if (platform::queuedKeyCount() > 0) return true;
+        const std::optional<platform::PointerEvent> event = platform::nextPointerEvent();
+        if (event && isClick(*event)) return true;
+        platform::takePointerEvent();
+    }
+}
+
+}  // namespace
 
 void waitKey() {
     platform::pauseMs(5);
-    while (!platform::keyWaiting()) platform::pauseMs(100);
+    while (!keyOrClickWaiting()) platform::pauseUntilInput(100);
     flushKeys();
     platform::pauseMs(200);
 }
 
-void flushKeys() { platform::flushKeyQueue(); }
+void flushKeys() {
+    platform::flushKeyQueue();
+    platform::flushPointerEvents();
+}
 
 }  // namespace screen

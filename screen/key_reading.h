@@ -1,8 +1,12 @@
 #pragma once
 // Key reading for every key loop: a keystroke becomes a KeyCommand, one
-// number space for cursor keys, page keys, function keys and characters.
+// number space for cursor keys, page keys, function keys and characters. A
+// pointer event becomes the command of the key that does the same on the
+// screen that reads it, or a place on that screen.
 
 #include <cstdint>
+
+#include "platform/pointer.h"
 
 namespace screen {
 
@@ -36,16 +40,35 @@ constexpr KeyCommand insert = 28;
 constexpr KeyCommand del = 29;
 constexpr KeyCommand ctrlN = 240;
 constexpr KeyCommand ctrlY = 241;
+// The pointer chose a place (Input::place): beyond every key's command.
+constexpr KeyCommand point = 0x100;
 }  // namespace command
+
+// What a loop reads: a key's command, or what a pointer event comes to on
+// its screen (a key's command, or command::point with the place: a cell, a
+// row, a column, as the screen numbers them).
+struct Input {
+    KeyCommand command = 0;
+    int place = 0;
+    friend bool operator==(const Input&, const Input&) = default;
+};
+// A screen's reading of a pointer event; command 0 for nothing.
+using PointerMap = Input (*)(const platform::PointerEvent& event);
 
 // The command of a key-queue entry.
 KeyCommand commandFor(std::uint8_t character, std::uint8_t scan);
 
-// Takes the next keystroke, waiting for one, as a KeyCommand.
-KeyCommand readCommand();
-// Waits for any key and discards it with everything else typed.
+// Takes the next keystroke or pointer event, waiting for one. Pointer events
+// the map makes nothing of (or all of them, without a map) are passed over.
+Input readInput(PointerMap map);
+// Waits for any key or click and discards it with everything else typed or
+// clicked.
 void waitKey();
-// Empties the key queue.
+// Empties the key queue and the pointer queue.
 void flushKeys();
+
+// A press of either button: a key to any screen that waits for one. The
+// second press of a double click is not a fresh click.
+bool isClick(const platform::PointerEvent& event);
 
 }  // namespace screen

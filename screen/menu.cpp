@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/keyboard.h"
 #include "screen/key_reading.h"
 #include "screen/text_output.h"
 
@@ -103,6 +102,38 @@ std::optional<std::size_t> findHotkey(const Menu& menu, std::size_t selected, Ke
     return std::nullopt;
 }
 
+// The cells an item takes on its row: its bar, or its label when wider.
+std::size_t itemWidth(const Menu& menu, const MenuItem& item) {
+    const std::size_t length = textLength(item.text);
+    const std::size_t bar = menu.colours.barWidth > 0 ? static_cast<std::size_t>(menu.colours.barWidth) + 1 : 0;
+    return bar > length ? bar : length;
+}
+
+// The pointer on the current menu: a click on an item is its hotkey, the
+// wheel moves the bar as the cursor keys do, the right button is Esc.
+Input menuPointer(const platform::PointerEvent& event) {
+    const Menu& menu = *menus.current;
+    const bool horizontal = menu.type == MenuType::horizontal;
+    switch (event.action) {
+        case platform::PointerAction::wheelUp:
+            return {horizontal ? command::left : command::up, 0};
+        case platform::PointerAction::wheelDown:
+            return {horizontal ? command::right : command::down, 0};
+        case platform::PointerAction::rightPress:
+            return {command::escape, 0};
+        case platform::PointerAction::leftPress:
+            break;
+    }
+    const std::optional<RegionPoint> at = pointInRegion(event.x, event.y);
+    if (event.doubleClick || !at) return {};
+    for (const MenuItem& item : menu.items) {
+        if (at->row == item.y && at->column >= item.x &&
+            static_cast<std::size_t>(at->column - item.x) < itemWidth(menu, item))
+            return {item.hotkey, 0};
+    }
+    return {};
+}
+
 }  // namespace
 
 int createMenu(Rect rect, WindowLook look, MenuType type) {
@@ -158,8 +189,7 @@ void runMenu() {
         drawSelected(menu, menu.items[selected]);
     };
     for (;;) {
-        platform::waitUntilKeyWaiting();
-        const KeyCommand key = readCommand();
+        const KeyCommand key = readInput(menuPointer).command;
         flushKeys();
         if (key == previousKey) {
             select(step(menu, selected, Direction::backward));

@@ -159,6 +159,14 @@ int openWindowCount() { return stack.count; }
 
 Region outputRegion() { return regionOf(stack.innermost.get()); }
 
+std::optional<RegionPoint> pointInRegion(int screenColumn, int screenRow) {
+    const Region region = outputRegion();
+    const int column = screenColumn + 1;  // 1-based, as the region is
+    const int row = screenRow + 1;
+    if (column < region.left || column > region.right || row < region.top || row > region.bottom) return std::nullopt;
+    return RegionPoint{column - region.left, row - region.top};
+}
+
 void moveCursor(int column, int row) {
     const Region region = outputRegion();
     platform::setCursorPosition({region.left + column - 2, region.top + row - 2});

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "platform/text_console.h"
 
@@ -74,6 +75,15 @@ struct Region {
     int bottom = platform::textRows;
 };
 Region outputRegion();
+
+// A screen cell (0-based column and row, as the pointer gives it) as a place
+// in the output region of the innermost window, 0-based from its first
+// cell; none outside the region.
+struct RegionPoint {
+    int column = 0;
+    int row = 0;
+};
+std::optional<RegionPoint> pointInRegion(int screenColumn, int screenRow);
 
 // The text cursor, relative to the output region (1-based).
 void moveCursor(int column, int row);

@@ -5,7 +5,9 @@
 
 #include "host/headless/sound_log.h"
 #include "host/headless/us_keyboard.h"
+#include "platform/display.h"
 #include "platform/keyboard.h"
+#include "platform/pointer.h"
 #include "platform/process.h"
 
 namespace headless {
@@ -21,11 +23,11 @@ void HeadlessHost::pause(std::uint32_t pauseMs) {
 // A person at the keyboard waits for the screen: the next step of the script
 // is carried out whenever the program waits for a key and none is queued.
 void HeadlessHost::waitForKey() {
-    if (platform::queuedKeyCount() == 0) feedNextStep();
+    if (platform::queuedKeyCount() == 0 && platform::queuedPointerEventCount() == 0) feedNextStep();
 }
 
 void HeadlessHost::pollKeys() {
-    if (platform::queuedKeyCount() == 0) feedNextStep();
+    if (platform::queuedKeyCount() == 0 && platform::queuedPointerEventCount() == 0) feedNextStep();
 }
 
 void HeadlessHost::feedNextStep() {
@@ -35,12 +37,44 @@ void HeadlessHost::feedNextStep() {
             snapshots_.write();
             continue;
         }
+        if (step.kind == ScriptStep::Kind::pointer) {
+            deliverPointerStroke(step.pointer, lastClick_);
+            return;
+        }
         if (step.kind == ScriptStep::Kind::close) platform::requestClose();
         for (const KeyStroke& stroke : step.strokes) deliverStroke(stroke);
         return;
     }
     std::fputs("script exhausted\n", stderr);
     finish(0);
+}
+
+// The script counts text columns and rows from 1, graphics pixels from 0.
+void deliverPointerStroke(const PointerStroke& stroke, PointerStroke& lastClick) {
+    using Kind = PointerStroke::Kind;
+    using platform::PointerAction;
+    if (stroke.kind != Kind::wheelUp && stroke.kind != Kind::wheelDown) lastClick = stroke;
+    const int origin = platform::showingGraphics() ? 0 : 1;
+    const int x = lastClick.x - origin;
+    const int y = lastClick.y - origin;
+    switch (stroke.kind) {
+        case Kind::click:
+            platform::deliverPointer({PointerAction::leftPress, false, x, y});
+            break;
+        case Kind::doubleClick:
+            platform::deliverPointer({PointerAction::leftPress, false, x, y});
+            platform::deliverPointer({PointerAction::leftPress, true, x, y});
+            break;
+        case Kind::rightClick:
+            platform::deliverPointer({PointerAction::rightPress, false, x, y});
+            break;
+        case Kind::wheelUp:
+            platform::deliverPointer({PointerAction::wheelUp, false, x, y});
+            break;
+        case Kind::wheelDown:
+            platform::deliverPointer({PointerAction::wheelDown, false, x, y});
+            break;
+    }
 }
 
 void HeadlessHost::sound(platform::SoundEvent event) { logSound(soundLogLine(event)); }

@@ -14,6 +14,10 @@
 
 namespace headless {
 
+// Hands a pointer stroke of the script to the PC's pointing device. A click
+// remembers its place in `lastClick`, where a wheel then turns.
+void deliverPointerStroke(const PointerStroke& stroke, PointerStroke& lastClick);
+
 struct FileCloser {
     void operator()(std::FILE* file) const {
         if (file != nullptr) std::fclose(file);
@@ -48,6 +52,7 @@ private:
     OutputFile trace_;
     OutputFile sound_;
     std::uint64_t nowMs_ = 0;
+    PointerStroke lastClick_{PointerStroke::Kind::click, 1, 1};  // where a wheel turns
 };
 
 }  // namespace headless

@@ -97,6 +97,60 @@ std::optional<KeyStroke> parseKey(std::string_view token) {
     return stroke;
 }
 
+struct PointerWord {
+    const char* word;
+    PointerStroke::Kind kind;
+};
+constexpr PointerWord clickWords[] = {
+    {"click", PointerStroke::Kind::click},
+    {"dblclick", PointerStroke::Kind::doubleClick},
+    {"rclick", PointerStroke::Kind::rightClick},
+};
+
+// A position number: decimal digits only, at most `limit`.
+std::optional<int> positionNumber(std::string_view token, int limit) {
+    if (token.empty() || token.size() > 3) return std::nullopt;
+    int value = 0;
+    for (const char c : token) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    if (value > limit) return std::nullopt;
+    return value;
+}
+
+// A pointer token and the words after it that belong to it, from
+// tokens[at]; advances `at` past them. None (with `error` set) when the
+// words are missing or wrong; none with `error` empty when the token is no
+// pointer token at all.
+std::optional<PointerStroke> parsePointer(const std::vector<std::string>& tokens, std::size_t& at,
+                                          std::string& error) {
+    const std::string& word = tokens[at];
+    if (word == "wheel") {
+        const std::string turn = at + 1 < tokens.size() ? tokens[at + 1] : "";
+        if (turn != "up" && turn != "down") {
+            error = "wheel needs up or down";
+            return std::nullopt;
+        }
+        at += 2;
+        return PointerStroke{turn == "up" ? PointerStroke::Kind::wheelUp : PointerStroke::Kind::wheelDown, 0, 0};
+    }
+    for (const PointerWord& click : clickWords) {
+        if (word != click.word) continue;
+        const std::optional<int> x =
+            at + 1 < tokens.size() ? positionNumber(tokens[at + 1], scriptPointerMaxX) : std::nullopt;
+        const std::optional<int> y =
+            at + 2 < tokens.size() ? positionNumber(tokens[at + 2], scriptPointerMaxY) : std::nullopt;
+        if (!x || !y) {
+            error = word + " needs a position X Y within 0..639 and 0..479";
+            return std::nullopt;
+        }
+        at += 3;
+        return PointerStroke{click.kind, *x, *y};
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 KeyScript parseKeyScript(std::string_view text) {
@@ -104,7 +158,18 @@ KeyScript parseKeyScript(std::string_view text) {
     const std::vector<std::string> tokens = tokenize(text, script.error);
     if (!script.error.empty()) return script;
     std::optional<ScriptStep> group;  // inside [ ... ]
-    for (const std::string& token : tokens) {
+    for (std::size_t at = 0; at < tokens.size();) {
+        const std::string& token = tokens[at];
+        if (const std::optional<PointerStroke> pointer = parsePointer(tokens, at, script.error)) {
+            if (group) {
+                script.error = "'" + token + "' inside [ ]";
+                return script;
+            }
+            script.steps.push_back({ScriptStep::Kind::pointer, {}, *pointer});
+            continue;
+        }
+        if (!script.error.empty()) return script;
+        ++at;
         if (token == "[") {
             if (group) {
                 script.error = "nested [";

@@ -9,6 +9,10 @@
 //   [ Down Down Enter ]    the keys inside go into the queue at once
 //   snap                   write a snapshot
 //   close                  ask the window to close
+//   click X Y              a left click at column X 1..80, row Y 1..25 of a
+//   dblclick X Y           text screen, or at pixel X 0..639, Y 0..479 of the
+//   rclick X Y             graphics screen (a double click, a right click)
+//   wheel up  wheel down   a turn of the wheel where the last click was
 
 #include <cstdint>
 #include <string>
@@ -27,10 +31,24 @@ struct KeyStroke {
     friend bool operator==(const KeyStroke&, const KeyStroke&) = default;
 };
 
+// One action of the pointing device, with the position as the script gives it.
+struct PointerStroke {
+    enum class Kind : std::uint8_t { click, doubleClick, rightClick, wheelUp, wheelDown };
+    Kind kind = Kind::click;
+    int x = 0;  // for the clicks; a wheel turns where the last click was
+    int y = 0;
+    friend bool operator==(const PointerStroke&, const PointerStroke&) = default;
+};
+
+// The largest position a script may name: the graphics screen's last pixel.
+constexpr int scriptPointerMaxX = 639;
+constexpr int scriptPointerMaxY = 479;
+
 struct ScriptStep {
-    enum class Kind : std::uint8_t { keys, snap, close };
+    enum class Kind : std::uint8_t { keys, snap, close, pointer };
     Kind kind = Kind::keys;
     std::vector<KeyStroke> strokes;  // for keys: pressed one after the other, at once
+    PointerStroke pointer{};         // for pointer
     friend bool operator==(const ScriptStep&, const ScriptStep&) = default;
 };
 

@@ -76,6 +76,25 @@ TEST(KeyScript, EmptyScriptHasNoSteps) {
     EXPECT_TRUE(script.steps.empty());
 }
 
+TEST(KeyScript, PointerTokensTakeTheirPositionAndStandAlone) {
+    using headless::PointerStroke;
+    const auto script = parseKeyScript("click 1 25 Enter dblclick 639 479 rclick 0 0 wheel up wheel down snap");
+    ASSERT_EQ(script.error, "");
+    auto pointer = [](PointerStroke::Kind kind, int x, int y) {
+        return ScriptStep{ScriptStep::Kind::pointer, {}, PointerStroke{kind, x, y}};
+    };
+    const std::vector<ScriptStep> expected{
+        pointer(PointerStroke::Kind::click, 1, 25),
+        keys({key(0x1C)}),
+        pointer(PointerStroke::Kind::doubleClick, 639, 479),
+        pointer(PointerStroke::Kind::rightClick, 0, 0),
+        pointer(PointerStroke::Kind::wheelUp, 0, 0),
+        pointer(PointerStroke::Kind::wheelDown, 0, 0),
+        ScriptStep{ScriptStep::Kind::snap, {}},
+    };
+    EXPECT_EQ(script.steps, expected);
+}
+
 TEST(KeyScript, MistakesAreNamed) {
     struct Case {
         const char* script;
@@ -92,6 +111,15 @@ TEST(KeyScript, MistakesAreNamed) {
         {"[ [ Up ] ]", "nested ["},
         {"[ snap ]", "'snap' inside [ ]"},
         {"\xC3\xA9", "unknown key name: \xC3\xA9"},
+        {"click", "click needs a position X Y within 0..639 and 0..479"},
+        {"click 3", "click needs a position X Y within 0..639 and 0..479"},
+        {"dblclick 640 3", "dblclick needs a position X Y within 0..639 and 0..479"},
+        {"rclick 3 480", "rclick needs a position X Y within 0..639 and 0..479"},
+        {"click -1 3", "click needs a position X Y within 0..639 and 0..479"},
+        {"click 1e2 3", "click needs a position X Y within 0..639 and 0..479"},
+        {"wheel", "wheel needs up or down"},
+        {"wheel Up", "wheel needs up or down"},
+        {"[ click 1 1 ]", "'click' inside [ ]"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);

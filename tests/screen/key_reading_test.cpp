@@ -2,6 +2,7 @@
 
 #include "platform/keyboard.h"
 #include "platform/scan_codes.h"
+#include "platform/pointer.h"
 #include "screen/key_reading.h"
 #include "tests/support/test_host.h"
 
@@ -32,12 +33,12 @@ TEST(KeyCommand, EveryEntryMapsAsTheKeyTableSays) {
     }
 }
 
-TEST(KeyReading, ReadCommandTakesTheNextEntry) {
+TEST(KeyReading, ReadInputTakesTheNextEntry) {
     testing_support::MachineFixture machine;
     platform::deliverKey({scanCode::n, 'n', false});
     platform::deliverKey({scanCode::end, 0, false});
-    EXPECT_EQ(readCommand(), 'n');
-    EXPECT_EQ(readCommand(), command::end);
+    EXPECT_EQ(readInput(nullptr).command, 'n');
+    EXPECT_EQ(readInput(nullptr).command, command::end);
 }
 
 TEST(KeyReading, WaitKeyPollsTakesOneKeyAndEmptiesTheQueue) {
@@ -48,7 +49,49 @@ TEST(KeyReading, WaitKeyPollsTakesOneKeyAndEmptiesTheQueue) {
     });
     waitKey();
     EXPECT_EQ(platform::queuedKeyCount(), 0);
-    EXPECT_EQ(machine.host.events, (std::vector<std::string>{"pause 5", "pause 100", "pause 200"}));
+    // The polling step's pause is the one a host may end early when input arrives.
+    EXPECT_EQ(machine.host.events, (std::vector<std::string>{"pause 5", "pause up to 100", "pause 200"}));
+}
+
+TEST(KeyReading, WaitKeyEndsOnAClickAndPassesOverWheelAndDoubleClickTails) {
+    using platform::PointerAction;
+    testing_support::MachineFixture machine;
+    machine.host.inputs.push_back([] {
+        platform::deliverPointer({PointerAction::wheelDown, false, 3, 3});
+        platform::deliverPointer({PointerAction::leftPress, true, 3, 3});
+    });
+    machine.host.inputs.push_back([] {});
+    machine.host.inputs.push_back([] {
+        platform::deliverPointer({PointerAction::leftPress, false, 3, 3});
+        platform::deliverKey({scanCode::a, 'a', false});
+        platform::deliverPointer({PointerAction::rightPress, false, 3, 3});
+    });
+    waitKey();
+    // The events that are no key were passed over, the next look found nothing:
+    // one polling pause, then the click.
+    EXPECT_EQ(machine.host.events, (std::vector<std::string>{"pause 5", "pause up to 100", "pause 200"}));
+    EXPECT_EQ(platform::queuedKeyCount(), 0);
+    EXPECT_EQ(platform::queuedPointerEventCount(), 0);
+}
+
+// A screen's map turns pointer events into commands; those it makes nothing
+// of are passed over, and keys come first.
+TEST(KeyReading, ReadInputMapsPointerEventsAndPassesOverTheRest) {
+    using platform::PointerAction;
+    testing_support::MachineFixture machine;
+    const PointerMap map = [](const platform::PointerEvent& event) -> Input {
+        if (event.action == PointerAction::leftPress) return {command::point, event.x * 100 + event.y};
+        return {};
+    };
+    platform::deliverPointer({PointerAction::wheelUp, false, 1, 1});
+    platform::deliverPointer({PointerAction::leftPress, false, 7, 9});
+    platform::deliverKey({scanCode::enter, 13, false});
+    EXPECT_EQ(readInput(map), (Input{command::enter, 0}));
+    EXPECT_EQ(readInput(map), (Input{command::point, 709}));
+    platform::deliverPointer({PointerAction::leftPress, false, 7, 9});
+    machine.host.inputs.push_back([] { platform::deliverKey({scanCode::escape, 27, false}); });
+    EXPECT_EQ(readInput(nullptr), (Input{command::escape, 0}));  // without a map every pointer event is passed over
+    EXPECT_EQ(platform::queuedPointerEventCount(), 0);
 }
 
 TEST(KeyReading, AKeyAlreadyWaitingEndsWaitKeyAfterItsFirstPause) {

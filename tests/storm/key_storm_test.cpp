@@ -1,6 +1,7 @@
 // The key storm: the whole program driven in-process by over 100,000 random
-// keys, weighted towards the keys each screen uses, with device faults now and
-// then. Whenever the program is back at the main menu the window stack must
+// keys, weighted towards the keys each screen uses, mixed with pointer clicks,
+// double clicks, right clicks and wheel turns anywhere on the screen, with
+// device faults now and then. Whenever the program is back at the main menu the window stack must
 // hold the desktop and the menu alone and the heap must be no fuller than
 // early in the storm; the data files must stay unchanged with nothing new
 // beside them. The storm runs in-process, with the key-script parser and the
@@ -26,7 +27,9 @@
 #include <string>
 #include <vector>
 
+#include "host/headless/headless_host.h"
 #include "host/headless/us_keyboard.h"
+#include "platform/display.h"
 #include "platform/text_console.h"
 #include "platform/text_file.h"
 #include "screen/display_flags.h"
@@ -181,7 +184,8 @@ private:
 };
 
 struct StormFigures {
-    unsigned long keys = 0;
+    unsigned long keys = 0;  // key strokes and pointer strokes
+    unsigned long pointerStrokes = 0;
     unsigned long faults = 0;
     unsigned long menuChecks = 0;
     unsigned long quits = 0;
@@ -261,10 +265,29 @@ private:
         // Now and then keys typed ahead, some beyond the 15 the queue holds.
         const unsigned long count = random_() % 40 == 0 ? 2 + random_() % 19 : 1;
         for (unsigned long i = 0; i < count && figures_.keys < keyCount_; ++i) {
-            headless::deliverStroke(pick(table));
+            if (random_() % 4 == 0) {
+                clickSomewhere();
+            } else {
+                headless::deliverStroke(pick(table));
+            }
             ++figures_.keys;
         }
         return true;
+    }
+
+    // A pointer stroke anywhere on the screen shown, its edges and a little
+    // beyond them included (the host holds those to the edge).
+    void clickSomewhere() {
+        using Kind = headless::PointerStroke::Kind;
+        constexpr Kind kinds[] = {Kind::click, Kind::click, Kind::click, Kind::click, Kind::doubleClick,
+                                  Kind::doubleClick, Kind::rightClick, Kind::wheelUp, Kind::wheelDown};
+        const bool graphics = platform::showingGraphics();
+        headless::PointerStroke stroke;
+        stroke.kind = kinds[random_() % std::size(kinds)];
+        stroke.x = static_cast<int>(random_() % (graphics ? 640u : 82u));
+        stroke.y = static_cast<int>(random_() % (graphics ? 480u : 27u));
+        headless::deliverPointerStroke(stroke, lastClick_);
+        ++figures_.pointerStrokes;
     }
 
     unsigned long keyCount_;
@@ -272,6 +295,7 @@ private:
     const DataDirectory& directory_;
     std::array<StrokeTable, storm::screenCount> tables_;
     StormFigures figures_;
+    headless::PointerStroke lastClick_;
 };
 
 // The heap at the main menu is never fuller late in the storm than it was
@@ -328,9 +352,9 @@ TEST(KeyStorm, EveryScreenSurvivesRandomKeysAndLeavesNothingBehind) {
         directory.expectUnchanged();
 
         std::printf(
-            "[ storm    ] %s: %lu keys in %.1f s (%.1f virtual min), %lu device faults, %lu checks at "
-            "the main menu, %lu quits; waits:",
-            run.name, figures.keys, seconds, static_cast<double>(figures.virtualTimeMs) / 60000.0,
+            "[ storm    ] %s: %lu keys and clicks (%lu clicks) in %.1f s (%.1f virtual min), %lu device "
+            "faults, %lu checks at the main menu, %lu quits; waits:",
+            run.name, figures.keys, figures.pointerStrokes, seconds, static_cast<double>(figures.virtualTimeMs) / 60000.0,
             figures.faults, figures.menuChecks, figures.quits);
         for (int s = 0; s < storm::screenCount; ++s)
             std::printf(" %s %lu,", storm::screenName(static_cast<Screen>(s)),

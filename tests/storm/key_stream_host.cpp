@@ -6,6 +6,7 @@
 #include "platform/display.h"
 #include "platform/graphics_screen.h"
 #include "platform/keyboard.h"
+#include "platform/pointer.h"
 #include "screen/text_window.h"
 
 namespace storm {
@@ -57,7 +58,7 @@ Screen currentScreen() {
 }
 
 void KeyStreamHost::feed() {
-    if (platform::queuedKeyCount() > 0) return;
+    if (platform::queuedKeyCount() > 0 || platform::queuedPointerEventCount() > 0) return;
     ++inputs_;
     if (!next_()) throw RunEnded{streamExhausted};
 }

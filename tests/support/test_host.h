@@ -25,6 +25,10 @@ public:
         events.push_back("pause " + std::to_string(pauseMs));
         elapsedMs += pauseMs;
     }
+    void pauseUntilInput(std::uint32_t pauseMs) override {
+        events.push_back("pause up to " + std::to_string(pauseMs));
+        elapsedMs += pauseMs;
+    }
     void waitForKey() override { feed(true); }
     void pollKeys() override { feed(false); }
     void sound(platform::SoundEvent event) override { events.push_back(headless::soundLogLine(event)); }
