@@ -62,8 +62,8 @@ protected:
     bool stillRunning = false;
 };
 
-// The main menu's shape: a window (23,7)-(58,12), four items at x 1.
-void buildVerticalMenu() {
+// The main menu's window: (23,7)-(58,12), cyan with a frame and a shadow.
+void createMainMenuWindow() {
     createMenu({23, 7, 58, 12},
                {.interiorAttribute = 0x30,
                 .frameStyle = 1,
@@ -71,6 +71,11 @@ void buildVerticalMenu() {
                 .shadow = true,
                 .shadowAttribute = 0x08},
                MenuType::vertical);
+}
+
+// The main menu's shape: its window, four items at x 1.
+void buildVerticalMenu() {
+    createMainMenuWindow();
     addMenuItem(1, 0, "Periodic table        ", 'P', 1, false, recordChoice);
     addMenuItem(1, 1, "Formulae of organic substances", 'F', 2, false, recordChoice);
     addMenuItem(1, 2, "Info about the program  ", 'I', 3, false, recordChoice);
@@ -250,13 +255,7 @@ TEST_F(MenuTest, TheActionSeesTheMenuWindowClosedAndLastChosenItem) {
     static int windowsDuringAction = -1;
     windowsDuringAction = -1;
     openWindow({1, 1, 80, 25}, {});
-    createMenu({23, 7, 58, 12},
-               {.interiorAttribute = 0x30,
-                .frameStyle = 1,
-                .frameAttribute = 0x30,
-                .shadow = true,
-                .shadowAttribute = 0x08},
-               MenuType::vertical);
+    createMainMenuWindow();
     addMenuItem(1, 0, "Only", 'O', 7, false, [] {
         windowsDuringAction = openWindowCount();
         chosen.push_back(lastChosenItem().id);
