@@ -49,13 +49,27 @@ void SdlHost::pause(std::uint32_t pauseMs) {
     }
 }
 
+void SdlHost::pauseUntilInput(std::uint32_t pauseMs) {
+    const std::uint64_t deadline = SDL_GetTicks64() + pauseMs;
+    for (;;) {
+        handlePendingEvents();
+        present();
+        if (inputQueued() || SDL_GetTicks64() >= deadline) return;
+        waitForEvents(deadline);
+    }
+}
+
 void SdlHost::waitForKey() {
     for (;;) {
         handlePendingEvents();
-        if (platform::queuedKeyCount() > 0) return;
+        if (inputQueued()) return;
         present();
         waitForEvents(std::nullopt);
     }
+}
+
+bool SdlHost::inputQueued() {
+    return platform::queuedKeyCount() > 0 || platform::queuedPointerEventCount() > 0;
 }
 
 void SdlHost::pollKeys() {
@@ -81,12 +95,21 @@ void SdlHost::handlePendingEvents() {
     SDL_Event event{};
     while (SDL_PollEvent(&event) != 0) handleEvent(event);
     speaker_.settle();
+    showPointerAsDue();
+}
+
+void SdlHost::showPointerAsDue() {
+    const bool shown = pointerVisibility_.shown(SDL_GetTicks64());
+    if (shown == pointerShown_) return;
+    SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+    pointerShown_ = shown;
 }
 
 void SdlHost::waitForEvents(std::optional<std::uint64_t> deadlineMs) {
     const std::uint64_t now = SDL_GetTicks64();
     const std::optional<std::uint64_t> wakeAt =
-        earliest(deadlineMs, earliest(window_.nextChange(now), speaker_.nextSettle()));
+        earliest(earliest(deadlineMs, pointerVisibility_.nextChange()),
+                 earliest(window_.nextChange(now), speaker_.nextSettle()));
     SDL_Event event{};
     int got = 0;
     if (wakeAt) {
@@ -121,7 +144,18 @@ void SdlHost::handleEvent(const SDL_Event& event) {
             platform::requestClose();
         case SDL_KEYDOWN:
         case SDL_KEYUP:
+            if (event.type == SDL_KEYDOWN) pointerVisibility_.keyPressed(SDL_GetTicks64());
             handleKey(event.key);
+            break;
+        case SDL_MOUSEMOTION:
+            // A touch moves no arrow: SDL marks the mouse events it makes of touches.
+            if (event.motion.which != SDL_TOUCH_MOUSEID) pointerVisibility_.mouseUsed();
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            handleMouseButton(event.button);
+            break;
+        case SDL_MOUSEWHEEL:
+            handleWheel(event.wheel);
             break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
@@ -152,6 +186,39 @@ void SdlHost::handleKey(const SDL_KeyboardEvent& key) {
     SDL_Event next{};
     const std::string_view text = key.type == SDL_KEYDOWN ? textTypedWith(next) : std::string_view{};
     if (const std::optional<platform::KeyEvent> event = keyEventFor(key, text)) platform::deliverKey(*event);
+}
+
+// Touches come as these presses too: SDL makes a left press of a tap.
+void SdlHost::handleMouseButton(const SDL_MouseButtonEvent& button) {
+    if (button.which != SDL_TOUCH_MOUSEID) pointerVisibility_.mouseUsed();
+    switch (button.button) {
+        case SDL_BUTTON_LEFT:
+            // Every second press of a run of quick clicks completes a double click.
+            deliverPointerAt(platform::PointerAction::leftPress, button.clicks % 2 == 0, button.x, button.y);
+            break;
+        case SDL_BUTTON_RIGHT:
+            deliverPointerAt(platform::PointerAction::rightPress, false, button.x, button.y);
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlHost::handleWheel(const SDL_MouseWheelEvent& wheel) {
+    pointerVisibility_.mouseUsed();
+    const int turn = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -wheel.y : wheel.y;
+    if (turn == 0) return;
+    int x = 0;
+    int y = 0;
+    SDL_GetMouseState(&x, &y);
+    deliverPointerAt(turn > 0 ? platform::PointerAction::wheelUp : platform::PointerAction::wheelDown, false, x, y);
+}
+
+void SdlHost::deliverPointerAt(platform::PointerAction action, bool doubleClick, int windowX, int windowY) {
+    const std::optional<PicturePoint> point = window_.pictureAt(windowX, windowY);
+    if (!point) return;
+    const platform::ScreenPoint at = platform::screenPointAt(point->x, point->y);
+    platform::deliverPointer({action, doubleClick, at.x, at.y});
 }
 
 }  // namespace desktop

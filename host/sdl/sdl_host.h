@@ -13,6 +13,7 @@
 #include "host/sdl/sdl_audio.h"
 #include "host/sdl/sdl_video.h"
 #include "platform/host.h"
+#include "platform/pointer.h"
 
 namespace desktop {
 
@@ -25,6 +26,7 @@ public:
     SdlHost(DesktopWindow& window, FirstFrame firstFrame) : window_(window), firstFrame_(firstFrame) {}
 
     void pause(std::uint32_t pauseMs) override;
+    void pauseUntilInput(std::uint32_t pauseMs) override;
     void waitForKey() override;
     void pollKeys() override;
     void sound(platform::SoundEvent event) override;
@@ -35,8 +37,15 @@ public:
 
 private:
     void handlePendingEvents();
+    static bool inputQueued();
     void handleEvent(const SDL_Event& event);
     void handleKey(const SDL_KeyboardEvent& key);
+    void handleMouseButton(const SDL_MouseButtonEvent& button);
+    void handleWheel(const SDL_MouseWheelEvent& wheel);
+    // Hands a pointer event at a window position to the PC, unless the
+    // position is on the bars around the picture.
+    void deliverPointerAt(platform::PointerAction action, bool doubleClick, int windowX, int windowY);
+    void showPointerAsDue();
     // Sleeps until an event arrives (and handles it with any that follow) or
     // the deadline, a blink flip or the end of a bell comes.
     void waitForEvents(std::optional<std::uint64_t> deadlineMs);
@@ -48,6 +57,8 @@ private:
     FirstFrame firstFrame_;
     std::optional<std::uint64_t> lastPresentMs_;  // none before the first frame
     pictures::GraphicsRecording recording_;
+    PointerVisibility pointerVisibility_;
+    bool pointerShown_ = true;
 };
 
 }  // namespace desktop

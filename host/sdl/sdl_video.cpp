@@ -170,6 +170,15 @@ bool DesktopWindow::presentIfChanged(std::uint64_t nowMs) {
     return true;
 }
 
+std::optional<PicturePoint> DesktopWindow::pictureAt(int windowX, int windowY) const {
+    if (!window_) return std::nullopt;
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    const platform::DisplaySize size = platform::displaySize();
+    return picturePointAt(boxIn(width, height), size.width, size.height, windowX, windowY);
+}
+
 void DesktopWindow::render(std::span<std::uint32_t> picture, std::uint64_t version,
                            platform::BlinkPhase phase) {
     platform::renderDisplay(picture, phase);

@@ -17,6 +17,7 @@
 #include "host/sdl/blink_cache.h"
 #include "host/sdl/command_line.h"
 #include "host/sdl/letterbox.h"
+#include "host/sdl/pointer_place.h"
 #include "platform/display_render.h"
 
 namespace desktop {
@@ -40,6 +41,9 @@ public:
     // When the picture next changes by itself (a blink flip, or a notice in
     // the title running out); none when it does not.
     std::optional<std::uint64_t> nextChange(std::uint64_t nowMs) const;
+    // The pixel of the display's picture shown at a window position; none
+    // on the bars around it.
+    std::optional<PicturePoint> pictureAt(int windowX, int windowY) const;
 
     // Shows a short message after the window's title for a few seconds.
     void showNotice(const std::string& notice, std::uint64_t nowMs);
