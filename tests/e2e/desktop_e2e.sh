@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # The desktop program end to end in a real X server (Xvfb): its window shows
 # the program's first screen in the 4:3 shape, keys reach the program (and F11
-# does not), Quit and closing the window end it with status 0, started in a
-# directory without data files it reads its own, without a sound device it
-# stays quiet, the start-up measurement
-# switch ends it after the first frame, F12 saves the window's picture (and
-# tells in the title when it cannot), and without a display it says why and
-# ends with status 1; --help, --version and a bad command line are answered
-# without a window.
+# does not), the mouse reaches it through the letterbox, Quit and closing the
+# window end it with status 0, started in a directory without data files it
+# reads its own, without a sound device it stays quiet, the start-up
+# measurement switch ends it after the first frame, F12 saves the window's
+# picture (and tells in the title when it cannot), and without a display it
+# says why and ends with status 1; --help, --version and a bad command line
+# are answered without a window.
 #
 #   desktop_e2e.sh ELEMARIUM WINDOW_PROBE
 #
@@ -265,7 +265,22 @@ expect_exit 0 "the key $KEY_THAT_ENDS_PROGRAM after the bell"
 [ ! -s "$WORK/stderr" ] || fail "without a sound device the program wrote: $(head -n 5 "$WORK/stderr")"
 echo "ok: quiet without a sound device"
 
-# ---- 5. The start-up measurement switch
+# ---- 5. The mouse through the letterbox: a click on a bar does nothing, a click
+# on the menu's Quit entry (text row 11, columns 25 on) ends the program
+start_program
+within 10 shows_first_screen || fail "third start: the window does not show the first screen"
+xdotool windowsize "$WINDOW" 640 800  # the 640x400 text picture fills 640x480 from y 160
+within 10 has_size 640 800 || fail "the window did not become 640x800"
+within 10 shows_first_screen 0 160 640 480 || fail "the picture is not in the middle 640x480"
+xdotool mousemove --window "$WINDOW" 236 80 click 1  # the bar above the picture
+sleep 0.5
+kill -0 "$PROGRAM_PID" 2>/dev/null || fail "a click on the bar ended the program"
+within 10 shows_first_screen 0 160 640 480 || fail "a click on the bar changed the screen"
+xdotool mousemove --window "$WINDOW" 236 $((160 + 10 * 480 / 25 + 8)) click 1
+expect_exit 0 "a click on Quit"
+echo "ok: the mouse through the letterbox"
+
+# ---- 6. The start-up measurement switch
 WINDOW=
 (cd "$WORK" && ELEMARIUM_EXIT_AFTER_FIRST_FRAME=1 exec "$ELEMARIUM") &
 PROGRAM_PID=$!
