@@ -62,15 +62,18 @@ Input readInput(PointerMap map) {
     }
 }
 
+namespace {
+
+// A press of either button: a key to any screen that waits for one. The
+// second press of a double click is not a fresh click: its first press has
+// done the work.
 bool isClick(const platform::PointerEvent& event) {
     return (event.action == platform::PointerAction::leftPress && !event.doubleClick) ||
            event.action == platform::PointerAction::rightPress;
 }
 
-namespace {
-
 // A key or a click waits; the pointer events before it that are not clicks
-// (wheel turns, right presses, a double click's second press) are dropped.
+// (wheel turns, a double click's second press) are dropped.
 bool keyOrClickWaiting() {
     for (;;) {
         if (!platform::inputWaiting()) return false;

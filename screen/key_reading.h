@@ -67,8 +67,4 @@ void waitKey();
 // Empties the key queue and the pointer queue.
 void flushKeys();
 
-// A press of either button: a key to any screen that waits for one. The
-// second press of a double click is not a fresh click.
-bool isClick(const platform::PointerEvent& event);
-
 }  // namespace screen
