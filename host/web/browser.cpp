@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include <array>
 #include <cstdlib>
 
 // The JavaScript of each call lives in browser_host.js; these only pass the
@@ -19,6 +20,14 @@ EM_JS(int, elemarium_take_key, (char* code, int codeSize, char* key, int keySize
     stringToUTF8(event.key, key, keySize);
     return event.flags;
 });
+EM_JS(void, elemarium_show_text_entry, (int open), { Module.elemariumHost.showTextEntry(open !== 0); });
+EM_JS(int, elemarium_take_pointer, (double* fields), {
+    const event = Module.elemariumHost.takePointerEvent();
+    if (!event) return 0;
+    HEAPF64.set([event.kind, event.timeMs, event.x, event.y, event.boxWidth, event.boxHeight, event.pictureWidth,
+                 event.pictureHeight, event.wheelDelta, event.wheelUnit], fields >> 3);
+    return 1;
+});
 EM_ASYNC_JS(void, elemarium_wait_for_input, (int timeoutMs), { await Module.elemariumHost.waitForInput(timeoutMs); });
 EM_JS(void, elemarium_tone, (int frequencyHz), { Module.elemariumHost.tone(frequencyHz); });
 EM_JS(void, elemarium_silence, (), { Module.elemariumHost.silence(); });
@@ -34,6 +43,21 @@ void showPicture(const std::uint32_t* rgba, int width, int height) { elemarium_s
 
 int takeKeyEvent(char* code, int codeSize, char* key, int keySize) {
     return elemarium_take_key(code, codeSize, key, keySize);
+}
+
+void showTextEntry(bool open) { elemarium_show_text_entry(open ? 1 : 0); }
+
+bool takeCanvasPointerEvent(CanvasPointerEvent& event) {
+    std::array<double, 10> fields{};
+    if (elemarium_take_pointer(fields.data()) == 0) return false;
+    event.kind = static_cast<CanvasPointerEvent::Kind>(static_cast<int>(fields[0]));
+    event.timeMs = fields[1];
+    event.x = fields[2];
+    event.y = fields[3];
+    event.box = CanvasBox{fields[4], fields[5], static_cast<int>(fields[6]), static_cast<int>(fields[7])};
+    event.wheelDelta = fields[8];
+    event.wheelUnit = static_cast<WheelUnit>(static_cast<int>(fields[9]));
+    return true;
 }
 
 void waitForInput(int timeoutMs) { elemarium_wait_for_input(timeoutMs); }

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "host/web/canvas_pointer.h"
+
 namespace web {
 
 // Where the program is, shown on the canvas for the page and for tools.
@@ -14,14 +16,33 @@ void showProgramState(ProgramState state);
 // Puts a picture of `width` by `height` RGBA pixels on the canvas.
 void showPicture(const std::uint32_t* rgba, int width, int height);
 
-// Flags of a key event taken from the page's queue.
-enum KeyFlag : int { ctrlHeld = 1, altHeld = 2, altGraphHeld = 4, keyReleased = 8 };
+// Whether the program reads typed text (the search field shows): on a touch
+// screen a tap on the canvas then brings up the on-screen keyboard.
+void showTextEntry(bool open);
+
+// Flags of a key event taken from the page's queue. `typedCharacter`: a
+// character typed on the on-screen keyboard, in `key`, with no physical key.
+enum KeyFlag : int { ctrlHeld = 1, altHeld = 2, altGraphHeld = 4, keyReleased = 8, typedCharacter = 16 };
 // Takes the oldest key event the page has queued: its `code` and `key` into
 // the two buffers (zero-terminated, cut to fit), its KeyFlags as the result;
 // -1 when none is queued.
 int takeKeyEvent(char* code, int codeSize, char* key, int keySize);
 
-// Returns when an input event (so far: a key event) arrives, or after
+// A press or wheel turn the page saw on the canvas.
+struct CanvasPointerEvent {
+    enum class Kind : int { leftPress = 0, rightPress = 1, wheel = 2 };
+    Kind kind = Kind::leftPress;
+    double timeMs = 0;  // on the page's steady clock
+    double x = 0;       // CSS pixels from the top left corner of the canvas's box
+    double y = 0;
+    CanvasBox box;  // the canvas's box and the picture it showed
+    double wheelDelta = 0;
+    WheelUnit wheelUnit = WheelUnit::pixel;
+};
+// Takes the oldest pointer event the page has queued; false when none is.
+bool takeCanvasPointerEvent(CanvasPointerEvent& event);
+
+// Returns when an input event (a key or a pointer event) arrives, or after
 // timeoutMs (never, when negative); the browser runs meanwhile.
 void waitForInput(int timeoutMs);
 

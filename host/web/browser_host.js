@@ -1,21 +1,27 @@
 // The browser side of the web host, one for each instance of the program
 // (see browser.h for the calls from C++): the canvas, the keyboard, the
-// sound, and the state the page shows. Built into elemarium.js ahead of the
+// mouse and the touch screen, the sound, and the state the page shows. Built into elemarium.js ahead of the
 // program; `Module.canvas` is the page's canvas.
 Module.elemariumHost = (function (canvas) {
   'use strict';
   const states = ['running', 'waiting', 'ended'];
-  const keyFlags = { ctrl: 1, alt: 2, altGraph: 4, released: 8 };
+  const keyFlags = { ctrl: 1, alt: 2, altGraph: 4, released: 8, typed: 16 };
+  const pointerKinds = { leftPress: 0, rightPress: 1, wheel: 2 };
+  const arrowHideMs = 3000;   // after a key press, while the mouse rests
   const context = canvas.getContext('2d');
   const queue = [];           // key events not yet taken by the program
+  const pointerQueue = [];    // presses and wheel turns on the canvas not yet taken
   const held = new Map();     // code -> key of the keys held down, released on leaving the page
   let wakeUp = null;          // settles the program's pending wait
   let wakeTimer = 0;
   let attached = true;
   let audio = null;           // created with the first key press, as browsers allow
   let toneOscillator = null;
-  // For tools: when the first frame, the last key press and the last frame came (performance.now()).
-  const timing = { firstFrameAt: 0, lastKeyAt: 0, lastFrameAt: 0 };
+  let arrowTimer = 0;         // hides the arrow pointer when it runs out
+  let textEntry = false;      // the program reads typed text: a tap brings up the on-screen keyboard
+  // For tools: when the first frame, the last key press, the last press on
+  // the canvas and the last frame came (performance.now()).
+  const timing = { firstFrameAt: 0, lastKeyAt: 0, lastPointerAt: 0, lastFrameAt: 0 };
 
   function wake() {
     clearTimeout(wakeTimer);
@@ -28,10 +34,14 @@ Module.elemariumHost = (function (canvas) {
     if (attached) canvas.dataset.state = states[state];
   }
 
-  function push(event, flags) {
-    queue.push({ code: event.code, key: event.key || '', flags: flags });
+  function inputArrived() {
     canvas.dataset.state = 'running';
     wake();
+  }
+
+  function push(event, flags) {
+    queue.push({ code: event.code, key: event.key || '', flags: flags });
+    inputArrived();
   }
 
   function flagsOf(event, released) {
@@ -55,6 +65,10 @@ Module.elemariumHost = (function (canvas) {
 
   function onKeyDown(event) {
     if (event.isComposing || (event.target instanceof Element && event.target.closest('input, button, label'))) return;
+    takeKeyDown(event);
+  }
+
+  function takeKeyDown(event) {
     if (event.code === 'F11') {
       event.preventDefault();
       if (!event.repeat) toggleFullScreen();
@@ -62,6 +76,7 @@ Module.elemariumHost = (function (canvas) {
     }
     keepFromBrowser(event);
     startAudio();
+    hideArrowSoon();
     timing.lastKeyAt = event.timeStamp;
     held.set(event.code, event.key);
     push(event, flagsOf(event, false));
@@ -83,6 +98,151 @@ Module.elemariumHost = (function (canvas) {
   window.addEventListener('keydown', onKeyDown);
   window.addEventListener('keyup', onKeyUp);
   window.addEventListener('blur', onBlur);
+
+  // The mouse, a pen or a finger on the canvas: the position goes to the
+  // program as it lies in the canvas's box, with the box and the picture it
+  // showed, for the program to find the place on its screen.
+  function pushPointer(event, kind, wheelDelta, wheelUnit) {
+    const box = canvas.getBoundingClientRect();
+    pointerQueue.push({
+      kind: kind, timeMs: event.timeStamp, x: event.clientX - box.left, y: event.clientY - box.top,
+      boxWidth: box.width, boxHeight: box.height, pictureWidth: canvas.width, pictureHeight: canvas.height,
+      wheelDelta: wheelDelta, wheelUnit: wheelUnit,
+    });
+    inputArrived();
+  }
+
+  // Only pointer events are read, never the mouse events a browser makes of
+  // a tap as well, so a tap presses once. The browser's own use of a press
+  // (selecting, focusing, the mouse events of a tap) is kept from it.
+  function onPointerDown(event) {
+    if (!event.isPrimary) return;
+    event.preventDefault();
+    if (event.pointerType === 'mouse') {
+      showArrow();
+      startAudio();
+      canvas.focus({ preventScroll: true });
+    }
+    const kind = event.button === 0 ? pointerKinds.leftPress : event.button === 2 ? pointerKinds.rightPress : -1;
+    if (kind < 0) return;
+    timing.lastPointerAt = event.timeStamp;
+    pushPointer(event, kind, 0, 0);
+  }
+
+  // A tap lets the page start the sound and bring up the on-screen keyboard
+  // only when the finger comes up.
+  function onPointerUp(event) {
+    if (!event.isPrimary || event.pointerType === 'mouse') return;
+    startAudio();
+    if (textEntry) typing.focus({ preventScroll: true });
+  }
+
+  // A move of the browser's own making (the page changed under a resting
+  // mouse) moves nothing.
+  function onPointerMove(event) {
+    if (event.pointerType === 'mouse' && (event.movementX || event.movementY)) showArrow();
+  }
+
+  // Ctrl with the wheel (and a trackpad's pinch) zooms the page as ever.
+  function onWheel(event) {
+    if (event.ctrlKey) return;
+    event.preventDefault();
+    showArrow();
+    if (event.deltaY !== 0) pushPointer(event, pointerKinds.wheel, event.deltaY, event.deltaMode);
+  }
+
+  function onContextMenu(event) {
+    event.preventDefault();
+  }
+
+  canvas.addEventListener('pointerdown', onPointerDown);
+  canvas.addEventListener('pointerup', onPointerUp);
+  canvas.addEventListener('pointermove', onPointerMove);
+  canvas.addEventListener('wheel', onWheel, { passive: false });
+  canvas.addEventListener('contextmenu', onContextMenu);
+
+  // The arrow pointer shows while the mouse is in use and hides a while
+  // after the keyboard takes over.
+  function showArrow() {
+    clearTimeout(arrowTimer);
+    arrowTimer = 0;
+    canvas.style.cursor = '';
+  }
+
+  function hideArrowSoon() {
+    if (arrowTimer || canvas.style.cursor === 'none') return;
+    arrowTimer = setTimeout(() => {
+      arrowTimer = 0;
+      canvas.style.cursor = 'none';
+    }, arrowHideMs);
+  }
+
+  // The on-screen keyboard types into a field that cannot be seen, kept over
+  // the canvas. Its text starts as one space, so that Backspace always has
+  // something to delete; what the user's typing (or the input method's
+  // composing) changes in it goes to the program as Backspaces and typed
+  // characters, and the space alone is left once a change is complete.
+  const typingStart = ' ';
+  const typing = document.createElement('input');
+  typing.type = 'text';
+  typing.tabIndex = -1;
+  typing.value = typingStart;
+  typing.spellcheck = false;
+  const typingAttributes = { autocomplete: 'off', autocapitalize: 'off', autocorrect: 'off', enterkeyhint: 'search',
+                             'aria-label': 'Text for the program' };
+  Object.keys(typingAttributes).forEach((name) => typing.setAttribute(name, typingAttributes[name]));
+  // 16px: smaller text makes some phones zoom the page in on it.
+  typing.style.cssText = 'position:absolute;left:0;top:0;width:1px;height:1px;padding:0;border:0;opacity:0;' +
+                         'font-size:16px;pointer-events:none';
+  canvas.after(typing);
+  let typingForwarded = typingStart;  // the field's text as the program has it
+
+  function typeKey(name) {
+    push({ code: name, key: name }, 0);
+    push({ code: name, key: name }, keyFlags.released);
+  }
+
+  function forwardTyping(complete) {
+    const was = Array.from(typingForwarded);
+    const now = Array.from(typing.value);
+    let same = 0;
+    while (same < was.length && same < now.length && was[same] === now[same]) ++same;
+    for (let i = same; i < was.length; ++i) typeKey('Backspace');
+    for (const character of now.slice(same)) push({ code: '', key: character }, keyFlags.typed);
+    typingForwarded = typing.value;
+    if (complete) resetTyping();
+  }
+
+  function resetTyping() {
+    typing.value = typingStart;
+    typingForwarded = typingStart;
+  }
+
+  // A keyboard's key with a name of its own goes to the program as on the
+  // rest of the page; Enter and Backspace of an on-screen keyboard as those
+  // keys; characters come as the field's input.
+  function onTypingKeyDown(event) {
+    if (event.isComposing || event.keyCode === 229) return;
+    if (event.code) {
+      takeKeyDown(event);
+    } else if (event.key === 'Enter' || event.key === 'Backspace') {
+      event.preventDefault();
+      typeKey(event.key);
+    }
+  }
+
+  const onTypingInput = (event) => forwardTyping(!event.isComposing);
+  const onTypingCompositionEnd = () => forwardTyping(true);
+
+  typing.addEventListener('keydown', onTypingKeyDown);
+  typing.addEventListener('input', onTypingInput);
+  typing.addEventListener('compositionend', onTypingCompositionEnd);
+  typing.addEventListener('blur', resetTyping);
+
+  function showTextEntry(open) {
+    textEntry = open && attached;
+    if (!textEntry && document.activeElement === typing) canvas.focus({ preventScroll: true });
+  }
 
   function startAudio() {
     if (audio || typeof AudioContext !== 'function') return;
@@ -149,7 +309,7 @@ Module.elemariumHost = (function (canvas) {
   function waitForInput(timeoutMs) {
     return new Promise((resolve) => {
       if (!attached) return;  // a program whose page has moved on waits for ever
-      if (queue.length > 0) {
+      if (queue.length > 0 || pointerQueue.length > 0) {
         resolve();
         return;
       }
@@ -164,15 +324,23 @@ Module.elemariumHost = (function (canvas) {
     return new Promise(() => {});
   }
 
-  // This instance gives up the page: no more keys, pictures or sound, and its
-  // program waits for ever.
+  // This instance gives up the page: no more keys, presses, pictures or
+  // sound, and its program waits for ever.
   function detach() {
     attached = false;
+    textEntry = false;
     clearTimeout(wakeTimer);
     wakeUp = null;
     window.removeEventListener('keydown', onKeyDown);
     window.removeEventListener('keyup', onKeyUp);
     window.removeEventListener('blur', onBlur);
+    canvas.removeEventListener('pointerdown', onPointerDown);
+    canvas.removeEventListener('pointerup', onPointerUp);
+    canvas.removeEventListener('pointermove', onPointerMove);
+    canvas.removeEventListener('wheel', onWheel);
+    canvas.removeEventListener('contextmenu', onContextMenu);
+    showArrow();
+    typing.remove();
     silence();
     if (audio) audio.close();
     audio = null;
@@ -180,8 +348,10 @@ Module.elemariumHost = (function (canvas) {
 
   return {
     showState: showState,
+    showTextEntry: showTextEntry,
     showPicture: showPicture,
     takeKeyEvent: () => queue.shift() || null,
+    takePointerEvent: () => pointerQueue.shift() || null,
     waitForInput: waitForInput,
     tone: tone,
     silence: silence,

@@ -143,6 +143,12 @@ bool isOneCharacter(std::string_view key) {
     return characters == 1;
 }
 
+// Tab, line ends and the like: they type nothing into a field.
+bool isControlCharacter(char first) {
+    const auto byte = static_cast<unsigned char>(first);
+    return byte < 0x20 || byte == 0x7F;
+}
+
 }  // namespace
 
 std::span<const ScanCodeRow> scanCodeTable() {
@@ -168,6 +174,13 @@ std::optional<platform::KeyEvent> keyEventFor(const DomKeyEvent& event) {
                                      ? 0
                                      : platform::printedCharacter(event.key, *platform::glyphsInForce().unicode);
     return platform::KeyEvent{scan, printed, event.release};
+}
+
+std::optional<platform::KeyEvent> typedKeyEvent(std::string_view character) {
+    if (!isOneCharacter(character) || isControlCharacter(character.front())) return std::nullopt;
+    const std::uint8_t printed = platform::printedCharacter(character, *platform::glyphsInForce().unicode);
+    if (printed == 0) return std::nullopt;
+    return platform::KeyEvent{0, printed, false};
 }
 
 }  // namespace web

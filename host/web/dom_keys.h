@@ -44,4 +44,11 @@ struct DomKeyEvent {
 // shift (AltGr), which picks characters and is no Alt key to the PC.
 std::optional<platform::KeyEvent> keyEventFor(const DomKeyEvent& event);
 
+// The key press the virtual PC gets for a character typed without a physical
+// key (on a touch screen's keyboard): the character alone, with no scan code,
+// as the BIOS queues a character entered on the keypad with Alt. None for a
+// control character, a character the glyph set in force cannot show, or more
+// than one character.
+std::optional<platform::KeyEvent> typedKeyEvent(std::string_view character);
+
 }  // namespace web

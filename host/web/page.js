@@ -123,8 +123,6 @@
     }
   });
 
-  canvas.addEventListener('click', () => canvas.focus());
-
   if (typeof createElemarium !== 'function') {
     say('Could not load elemarium.js: serve the whole folder of the page.');
     return;

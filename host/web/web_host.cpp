@@ -1,6 +1,8 @@
 #include "host/web/web_host.h"
 
 #include <array>
+#include <cmath>
+#include <cstdlib>
 #include <optional>
 
 #include "host/web/browser.h"
@@ -8,6 +10,7 @@
 #include "platform/display.h"
 #include "platform/display_blink.h"
 #include "platform/keyboard.h"
+#include "platform/pointer.h"
 #include "platform/sound.h"
 #include "platform/text_console.h"
 
@@ -20,6 +23,8 @@ namespace {
 constexpr double yieldIntervalMs = 16;
 
 std::uint64_t steadyMs() { return static_cast<std::uint64_t>(nowMs()); }
+
+bool inputQueued() { return platform::queuedKeyCount() > 0 || platform::queuedPointerEventCount() > 0; }
 
 // How long to wait for a key before the display next blinks; -1: no limit.
 int msUntilNextBlink() {
@@ -42,34 +47,57 @@ void WebHost::pause(std::uint32_t pauseMs) {
     present();
     sleepMs(pauseMs);
     lastYieldMs_ = nowMs();
-    deliverQueuedKeys();
+    deliverQueuedInput();
+}
+
+void WebHost::pauseUntilInput(std::uint32_t pauseMs) {
+    present();
+    const double end = nowMs() + pauseMs;
+    for (;;) {
+        deliverQueuedInput();
+        lastYieldMs_ = nowMs();
+        if (inputQueued() || lastYieldMs_ >= end) return;
+        waitForInput(static_cast<int>(std::ceil(end - lastYieldMs_)));
+    }
 }
 
 void WebHost::waitForKey() {
     for (;;) {
-        deliverQueuedKeys();
-        if (platform::queuedKeyCount() > 0) return;
+        deliverQueuedInput();
+        if (inputQueued()) return;
         present();
-        showProgramState(ProgramState::waiting);
+        showWaiting();
         waitForInput(msUntilNextBlink());
         lastYieldMs_ = nowMs();
     }
 }
 
 void WebHost::pollKeys() {
-    deliverQueuedKeys();
-    if (platform::queuedKeyCount() == 0) {
+    deliverQueuedInput();
+    if (!inputQueued()) {
         present();
-        showProgramState(ProgramState::waiting);
+        showWaiting();
     }
     yieldWhenDue();
+}
+
+void WebHost::showWaiting() {
+    showProgramState(ProgramState::waiting);
+    // The program's text cursor shows only while it reads typed text.
+    showTextEntry(platform::blinkingOnDisplay().cursor);
 }
 
 void WebHost::yieldWhenDue() {
     if (nowMs() - lastYieldMs_ < yieldIntervalMs) return;
     sleepMs(0);
     lastYieldMs_ = nowMs();
+    deliverQueuedInput();
+}
+
+void WebHost::deliverQueuedInput() {
     deliverQueuedKeys();
+    CanvasPointerEvent event;
+    while (takeCanvasPointerEvent(event)) deliverPointer(event);
 }
 
 void WebHost::deliverQueuedKeys() {
@@ -79,6 +107,10 @@ void WebHost::deliverQueuedKeys() {
         const int flags = takeKeyEvent(code.data(), static_cast<int>(code.size()), key.data(),
                                        static_cast<int>(key.size()));
         if (flags < 0) return;
+        if ((flags & typedCharacter) != 0) {
+            if (const std::optional<platform::KeyEvent> typed = typedKeyEvent(key.data())) platform::deliverKey(*typed);
+            continue;
+        }
         const DomKeyEvent event{code.data(),
                                 key.data(),
                                 (flags & ctrlHeld) != 0,
@@ -86,6 +118,32 @@ void WebHost::deliverQueuedKeys() {
                                 (flags & altGraphHeld) != 0,
                                 (flags & keyReleased) != 0};
         if (const std::optional<platform::KeyEvent> pcEvent = keyEventFor(event)) platform::deliverKey(*pcEvent);
+    }
+}
+
+void WebHost::deliverPointer(const CanvasPointerEvent& event) {
+    // The wheel counts its turns wherever they happen, so that a movement adds up.
+    const int turns = event.kind == CanvasPointerEvent::Kind::wheel
+                          ? wheelTurns_.turnsFor(event.timeMs, event.wheelDelta, event.wheelUnit)
+                          : 0;
+    const std::optional<PicturePoint> point = picturePointOnCanvas(event.box, event.x, event.y);
+    if (!point) return;
+    const platform::ScreenPoint at = platform::screenPointAt(point->x, point->y);
+    switch (event.kind) {
+        case CanvasPointerEvent::Kind::leftPress: {
+            const bool doubleClick = clickRun_.completesDoubleClick(event.timeMs, event.x, event.y);
+            platform::deliverPointer({platform::PointerAction::leftPress, doubleClick, at.x, at.y});
+            break;
+        }
+        case CanvasPointerEvent::Kind::rightPress:
+            platform::deliverPointer({platform::PointerAction::rightPress, false, at.x, at.y});
+            break;
+        case CanvasPointerEvent::Kind::wheel: {
+            const platform::PointerAction action =
+                turns > 0 ? platform::PointerAction::wheelDown : platform::PointerAction::wheelUp;
+            for (int i = 0; i < std::abs(turns); ++i) platform::deliverPointer({action, false, at.x, at.y});
+            break;
+        }
     }
 }
 

@@ -1,14 +1,17 @@
 #pragma once
 // The web host: runs the virtual PC in a browser tab. Whenever the program
 // waits, its C++ stack is set aside (the wait is a promise of the page) until
-// a key event arrives or the display must blink; key events become the PC's
-// key events, the display goes onto the page's canvas when it changed, and
-// the sound goes to the page's audio.
+// a key or pointer event arrives or the display must blink; key events
+// become the PC's key events, presses and wheel turns on the canvas its
+// pointer events, the display goes onto the page's canvas when it changed,
+// and the sound goes to the page's audio.
 
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
+#include "host/web/browser.h"
+#include "host/web/canvas_pointer.h"
 #include "platform/display_render.h"
 #include "platform/host.h"
 
@@ -17,6 +20,7 @@ namespace web {
 class WebHost final : public platform::Host {
 public:
     void pause(std::uint32_t pauseMs) override;
+    void pauseUntilInput(std::uint32_t pauseMs) override;
     void waitForKey() override;
     void pollKeys() override;
     void sound(platform::SoundEvent event) override;
@@ -25,7 +29,12 @@ public:
     [[noreturn]] void endProgram(int status) override;
 
 private:
+    // Takes the page's key and pointer events into the PC's queues.
+    void deliverQueuedInput();
     void deliverQueuedKeys();
+    void deliverPointer(const CanvasPointerEvent& event);
+    // Shows that the program waits for input, and whether for typed text.
+    void showWaiting();
     // Shows the display when the picture differs from the one shown.
     void present();
     // Shows the display in the blink phase.
@@ -41,6 +50,8 @@ private:
     platform::BlinkPhase shownPhase_;
     platform::DisplaySize shownSize_;
     double lastYieldMs_ = 0;
+    ClickRun clickRun_;
+    WheelTurns wheelTurns_;
 };
 
 }  // namespace web

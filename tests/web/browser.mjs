@@ -34,6 +34,26 @@ export async function press(page, code) {
   await waitForState(page, 'waiting');
 }
 
+// Where a place of the screen lies on the page: `cell` is a text cell
+// [column 1-80, row 1-25] of a text screen, `pixel` a pixel [x, y] of the
+// graphics screen; the middle of either, through the canvas's scaling.
+export function pagePoint(page, { cell, pixel }) {
+  const [x, y] = cell ? [(cell[0] - 1) * 8 + 4, (cell[1] - 1) * 16 + 8] : [pixel[0] + 0.5, pixel[1] + 0.5];
+  return page.evaluate(([pictureX, pictureY]) => {
+    const canvas = document.getElementById('screen');
+    const box = canvas.getBoundingClientRect();
+    return { x: box.left + pictureX * box.width / canvas.width, y: box.top + pictureY * box.height / canvas.height };
+  }, [x, y]);
+}
+
+// Clicks a place of the screen (see pagePoint) with a mouse button ('left',
+// 'right') and waits until the program waits for the next.
+export async function clickAt(page, at, button = 'left') {
+  const { x, y } = await pagePoint(page, at);
+  await page.mouse.click(x, y, { button });
+  await waitForState(page, 'waiting');
+}
+
 // The canvas at 1x: { width, height, rgba } with 4 bytes a pixel.
 export async function canvasPixels(page) {
   const { width, height, base64 } = await page.evaluate(() => {

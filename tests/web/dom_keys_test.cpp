@@ -6,7 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/keyboard.h"
 #include "platform/text_console.h"
+#include "screen/keyboard_layer.h"
 #include "screen/program_glyphs.h"
 #include "tests/support/test_host.h"
 
@@ -101,6 +103,49 @@ TEST(BrowserKeys, CzechLettersHaveBytesWhileTheProgramsGlyphSetShows) {
     const std::optional<platform::KeyEvent> event = web::keyEventFor({"Digit2", "\xC4\x9B"});  // ě
     ASSERT_TRUE(event.has_value());
     EXPECT_EQ(event->printed, 0x88);
+}
+
+TEST(BrowserKeys, CharactersTypedOnTheScreensKeyboardComeWithoutAKey) {
+    testing_support::MachineFixture machine;  // code page 437
+    struct Case {
+        const char* what;
+        std::string_view typed;
+        std::optional<std::uint8_t> expected;
+    };
+    const Case cases[] = {
+        {"letter", "c", 'c'},
+        {"digit", "2", '2'},
+        {"space", " ", ' '},
+        {"character of the code page", "\xC3\xA9", 0x82},  // é
+        {"character outside it", "\xC4\x9B", std::nullopt},  // ě
+        {"nothing", "", std::nullopt},
+        {"two characters", "ab", std::nullopt},
+        {"tab", "\t", std::nullopt},
+        {"line end", "\n", std::nullopt},
+        {"delete", "\x7F", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<platform::KeyEvent> event = web::typedKeyEvent(c.typed);
+        ASSERT_EQ(event.has_value(), c.expected.has_value());
+        if (!event) continue;
+        EXPECT_EQ(event->scan, 0);
+        EXPECT_EQ(event->printed, *c.expected);
+        EXPECT_FALSE(event->release);
+    }
+}
+
+// The program's own keyboard layout is keyed by the physical keys: a digit
+// typed on the screen's keyboard stays the digit it shows.
+TEST(BrowserKeys, ATypedDigitReachesTheQueueAsThatDigit) {
+    testing_support::MachineFixture machine;
+    screen::startKeyTranslation();
+    platform::deliverKey(*web::keyEventFor({"Digit2", "2"}));
+    platform::deliverKey(*web::typedKeyEvent("2"));
+    screen::stopKeyTranslation();
+    ASSERT_EQ(platform::queuedKeyCount(), 2);
+    EXPECT_EQ(platform::readKey(), (platform::KeyEntry{0x88, 0x03})) << "the layout's ě on the key";
+    EXPECT_EQ(platform::readKey(), (platform::KeyEntry{'2', 0}));
 }
 
 }  // namespace
