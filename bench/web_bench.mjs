@@ -5,6 +5,11 @@
 // - key to frame: a key press to the changed frame on the canvas, median of
 //   RUNS presses, for a main-menu move, a table move and a formula opening
 //   (target: within one 60 Hz frame, 16.7 ms);
+// - click to frame: a mouse press on the canvas to the changed frame, median
+//   of RUNS clicks, for a table cell clicked and a list row clicked (target:
+//   as a key); and a formula closed by a click and by a key, to the list's
+//   frame (the closing's own pauses are 205 ms: the rest is the time the
+//   program takes to notice the press and redraw);
 // - idle CPU: the browser's main-thread work while the main menu waits,
 //   over IDLE_SECONDS (target: about 0).
 //   node bench/web_bench.mjs [SITE_FOLDER]   (default build-web/site; sh scripts/web.sh builds it;
@@ -13,7 +18,7 @@ import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 
-import { press, startBrowser, waitForState } from '../tests/web/browser.mjs';
+import { clickAt, press, startBrowser, waitForState } from '../tests/web/browser.mjs';
 
 const site = process.argv[2] || 'build-web/site';
 const runs = Number(process.env.RUNS || 10);
@@ -31,6 +36,13 @@ async function keyToFrame(page, code) {
   await press(page, code);
   const t = await timing(page);
   return t.lastFrameAt - t.lastKeyAt;
+}
+
+// The time from a mouse press on a place of the screen to the frame it changed.
+async function clickToFrame(page, at) {
+  await clickAt(page, at);
+  const t = await timing(page);
+  return t.lastFrameAt - t.lastPointerAt;
 }
 
 async function main() {
@@ -79,6 +91,27 @@ async function main() {
       await press(page, 'KeyX');
     }
     console.log(`key to frame, formula opening: ${median(formula).toFixed(1)} ms median`);
+
+    const closedByKey = [];
+    const closedByClick = [];
+    for (let i = 0; i < runs; ++i) {
+      await press(page, 'Enter');
+      closedByKey.push(await keyToFrame(page, 'KeyX'));
+      await press(page, 'Enter');
+      closedByClick.push(await clickToFrame(page, { pixel: [300, 300] }));
+    }
+    console.log(`key to frame, formula closing: ${median(closedByKey).toFixed(1)} ms median`);
+    console.log(`click to frame, formula closing: ${median(closedByClick).toFixed(1)} ms median`);
+
+    const rows = [];
+    for (let i = 0; i < runs; ++i) rows.push(await clickToFrame(page, { cell: [20, i % 2 ? 8 : 12] }));
+    console.log(`click to frame, list row: ${median(rows).toFixed(1)} ms median`);
+    await press(page, 'Escape');
+
+    await press(page, 'KeyP');
+    const cells = [];
+    for (let i = 0; i < runs; ++i) cells.push(await clickToFrame(page, { pixel: [i % 2 ? 281 : 314, 183] }));
+    console.log(`click to frame, table cell: ${median(cells).toFixed(1)} ms median`);
   } finally {
     await close();
   }
