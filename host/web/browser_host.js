@@ -19,6 +19,7 @@ Module.elemariumHost = (function (canvas) {
   let toneOscillator = null;
   let arrowTimer = 0;         // hides the arrow pointer when it runs out
   let textEntry = false;      // the program reads typed text: a tap brings up the on-screen keyboard
+  let lastPressBy = 'mouse';  // the pointer type of the last press on the canvas
   // For tools: when the first frame, the last key press, the last press on
   // the canvas and the last frame came (performance.now()).
   const timing = { firstFrameAt: 0, lastKeyAt: 0, lastPointerAt: 0, lastFrameAt: 0 };
@@ -118,6 +119,7 @@ Module.elemariumHost = (function (canvas) {
   function onPointerDown(event) {
     if (!event.isPrimary) return;
     event.preventDefault();
+    lastPressBy = event.pointerType;
     if (event.pointerType === 'mouse') {
       showArrow();
       startAudio();
@@ -129,12 +131,14 @@ Module.elemariumHost = (function (canvas) {
     pushPointer(event, kind, 0, 0);
   }
 
-  // A tap lets the page start the sound and bring up the on-screen keyboard
-  // only when the finger comes up.
+  // A tap lets the page start the sound only when the finger comes up, and
+  // bring up the on-screen keyboard only in the click that follows.
   function onPointerUp(event) {
-    if (!event.isPrimary || event.pointerType === 'mouse') return;
-    startAudio();
-    if (textEntry) typing.focus({ preventScroll: true });
+    if (event.isPrimary && event.pointerType !== 'mouse') startAudio();
+  }
+
+  function onClick() {
+    if (textEntry && lastPressBy !== 'mouse') typing.focus({ preventScroll: true });
   }
 
   // A move of the browser's own making (the page changed under a resting
@@ -157,6 +161,7 @@ Module.elemariumHost = (function (canvas) {
 
   canvas.addEventListener('pointerdown', onPointerDown);
   canvas.addEventListener('pointerup', onPointerUp);
+  canvas.addEventListener('click', onClick);
   canvas.addEventListener('pointermove', onPointerMove);
   canvas.addEventListener('wheel', onWheel, { passive: false });
   canvas.addEventListener('contextmenu', onContextMenu);
@@ -336,6 +341,7 @@ Module.elemariumHost = (function (canvas) {
     window.removeEventListener('blur', onBlur);
     canvas.removeEventListener('pointerdown', onPointerDown);
     canvas.removeEventListener('pointerup', onPointerUp);
+    canvas.removeEventListener('click', onClick);
     canvas.removeEventListener('pointermove', onPointerMove);
     canvas.removeEventListener('wheel', onWheel);
     canvas.removeEventListener('contextmenu', onContextMenu);

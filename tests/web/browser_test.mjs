@@ -44,6 +44,8 @@ const places = {
 };
 const ironKeys = 'Down Down Down Right Right Right Right Right Right Right';
 
+const onScreenKeyboardFocused = (page) => page.evaluate(() => document.activeElement instanceof HTMLInputElement);
+
 // The same way with the mouse, each step's clicks against the keys they stand for.
 const mouseWalk = [
   { what: 'a click on a main-menu entry opens it as its hotkey does',
@@ -59,14 +61,23 @@ const mouseWalk = [
     },
     script: 'x Esc' },
   { what: 'the substance list by a click', act: (page) => clickAt(page, places.formulae), script: 'f' },
+  { what: 'a click on the status line\'s "F7 - Search" opens the search field',
+    act: async (page) => {
+      await clickAt(page, places.searchKey);
+      await clickAt(page, places.listTitle);
+      report(!(await onScreenKeyboardFocused(page)),
+             'a mouse click on the search field\'s screen brings up no keyboard');
+    },
+    script: 'F7', blinks: true },
   { what: 'a turn of the wheel moves the bar three rows',
     act: async (page) => {
+      await press(page, 'Escape');
       const { x, y } = await pagePoint(page, places.listRow5);
       await page.mouse.move(x, y);
       await page.mouse.wheel(0, 100);
       await waitForState(page, 'waiting');
     },
-    script: 'Down Down Down' },
+    script: 'Esc Down Down Down' },
   { what: 'a click on the window title does nothing, a double click on a row opens its formula',
     act: async (page) => {
       await clickAt(page, places.listTitle);
@@ -91,7 +102,6 @@ async function tapAt(page, at) {
   await page.touchscreen.tap(x, y);
   await waitForState(page, 'waiting');
 }
-const onScreenKeyboardFocused = (page) => page.evaluate(() => document.activeElement instanceof HTMLInputElement);
 const touchWalk = [
   { what: 'a tap on a main-menu entry', act: (page) => tapAt(page, places.periodicTable), script: 'p' },
   { what: 'a tap on a cell presses once: the cursor moves there', act: (page) => tapAt(page, places.iron),
