@@ -1,6 +1,9 @@
 #include "host/pictures/graphics_recording.h"
 
+#include <algorithm>
 #include <charconv>
+
+#include "graphics/glyph_runs.h"
 
 namespace pictures {
 
@@ -118,12 +121,95 @@ std::optional<GraphicsOperation> parseTraceLine(std::string_view line) {
     return std::nullopt;
 }
 
+namespace {
+
+// The pixels an operation can paint, as the smallest box around them.
+struct PixelBox {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    bool within(const PixelBox& outer) const {
+        return left >= outer.left && top >= outer.top && right <= outer.right && bottom <= outer.bottom;
+    }
+};
+
+PixelBox boxOfCorners(const std::array<int, 4>& n) {
+    return {std::min(n[0], n[2]), std::min(n[1], n[3]), std::max(n[0], n[2]), std::max(n[1], n[3])};
+}
+
+// A polyline's pointed corners reach up to two units beyond its points.
+constexpr int cornerReach = 2;
+
+// The lit pixels of a text: a label padded with spaces paints less than its
+// width.
+std::optional<PixelBox> textBox(const GraphicsOperation& text) {
+    const int m = text.numbers[2];
+    if (m < 1) return std::nullopt;
+    const int advance = graphics::glyphSize * m;
+    const int width = static_cast<int>(text.text.size()) * advance;
+    const int left = text.centred ? text.numbers[0] - width / 2 : text.numbers[0];
+    const int top = text.numbers[1];
+    std::optional<PixelBox> box;
+    for (std::size_t i = 0; i < text.text.size(); ++i) {
+        const int glyphLeft = left + static_cast<int>(i) * advance;
+        graphics::forEachGlyphRun(static_cast<std::uint8_t>(text.text[i]), [&](int row, int first, int last) {
+            const PixelBox run{glyphLeft + first * m, top + row * m, glyphLeft + (last + 1) * m - 1, top + (row + 1) * m - 1};
+            box = box ? PixelBox{std::min(box->left, run.left), std::min(box->top, run.top),
+                                 std::max(box->right, run.right), std::max(box->bottom, run.bottom)}
+                      : run;
+        });
+    }
+    // Nothing lit: the text's place stands for it.
+    return box ? box : PixelBox{left, top, left + width - 1, top + advance - 1};
+}
+
+// The box of what the operation paints, in the picture as well as on the
+// screen; none where it cannot be told.
+std::optional<PixelBox> paintedBox(const GraphicsOperation& operation) {
+    const std::array<int, 4>& n = operation.numbers;
+    switch (operation.kind) {
+        case GraphicsOperation::Kind::line:
+        case GraphicsOperation::Kind::rect:
+        case GraphicsOperation::Kind::bar: return boxOfCorners(n);
+        case GraphicsOperation::Kind::circle: return PixelBox{n[0] - n[2], n[1] - n[2], n[0] + n[2], n[1] + n[2]};
+        case GraphicsOperation::Kind::poly: {
+            if (operation.points.empty()) return std::nullopt;
+            PixelBox box{operation.points[0].x, operation.points[0].y, operation.points[0].x, operation.points[0].y};
+            for (const TracePoint& point : operation.points) {
+                box = {std::min(box.left, point.x), std::min(box.top, point.y), std::max(box.right, point.x),
+                       std::max(box.bottom, point.y)};
+            }
+            return PixelBox{box.left - cornerReach, box.top - cornerReach, box.right + cornerReach,
+                            box.bottom + cornerReach};
+        }
+        case GraphicsOperation::Kind::text: return textBox(operation);
+        case GraphicsOperation::Kind::init: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 void GraphicsRecording::record(std::string_view traceLine) {
     std::optional<GraphicsOperation> operation = parseTraceLine(traceLine);
     if (!operation) return;
     if (operation->kind == GraphicsOperation::Kind::init) {
         operations_.clear();
         return;
+    }
+    // What no longer shows is forgotten, so that a screen drawn over and over
+    // (a cursor walking the periodic table) does not grow the recording: an
+    // operation done again paints the same pixels last, and a bar paints every
+    // pixel of its box, hiding what lies wholly beneath it.
+    std::erase(operations_, *operation);
+    if (operation->kind == GraphicsOperation::Kind::bar) {
+        const PixelBox bar = boxOfCorners(operation->numbers);
+        std::erase_if(operations_, [&bar](const GraphicsOperation& earlier) {
+            const std::optional<PixelBox> box = paintedBox(earlier);
+            return box && box->within(bar);
+        });
     }
     operations_.push_back(std::move(*operation));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The drawing operations of the graphics screen on show, read back from the
-// lines of the graphics trace: each `init` starts a new screen.
+// lines of the graphics trace: each `init` starts a new screen; what a bar
+// covers wholly, and an operation done again, are forgotten.
 
 #include <array>
 #include <cstdint>
@@ -14,6 +15,7 @@ namespace pictures {
 struct TracePoint {
     int x = 0;
     int y = 0;
+    friend bool operator==(const TracePoint&, const TracePoint&) = default;
 };
 
 // One drawing operation in screen coordinates, as its trace line gives it.
@@ -25,6 +27,8 @@ struct GraphicsOperation {
     std::vector<TracePoint> points; // poly
     bool centred = false;           // text: x is its centre rather than its left edge
     std::string text;               // text: the bytes, in the PC character set
+
+    friend bool operator==(const GraphicsOperation&, const GraphicsOperation&) = default;
 };
 
 // The operation a trace line describes; none for a line that is not one.

@@ -64,7 +64,7 @@ TEST(GraphicsRecording, LinesThatAreNoOperationAreLeftOut) {
 TEST(GraphicsRecording, EachInitStartsANewScreen) {
     pictures::GraphicsRecording recording;
     recording.record("init");
-    recording.record("line 1 2 3 4 15");
+    recording.record("line 1 2 30 4 15");
     recording.record("not an operation");
     recording.record("bar 1 2 3 4 5");
     EXPECT_EQ(recording.operations().size(), 2u);
@@ -73,6 +73,50 @@ TEST(GraphicsRecording, EachInitStartsANewScreen) {
     recording.record("circle 5 6 7 8");
     ASSERT_EQ(recording.operations().size(), 1u);
     EXPECT_EQ(recording.operations()[0].kind, Kind::circle);
+}
+
+// A bar paints its whole box: what lies wholly beneath it is forgotten, what
+// reaches past any of its edges stays.
+TEST(GraphicsRecording, ForgetsWhatABarCoversWholly) {
+    pictures::GraphicsRecording recording;
+    const char* beneath[] = {
+        "bar 12 34 43 75 5",          // the same box
+        "line 12 34 43 75 15",        // corner to corner
+        "rect 20 40 30 50 1",
+        "circle 27 50 5 14",
+        "poly 15 2 20 40 30 40",      // its corners reach two units past its points
+        "text 28 49 1 c 0 \"  H \"",  // columns 12 to 43
+        "text 28 60 1 c 0 \" He  \"", // 8 to 47 with its spaces; the letters 16 to 31
+        "text 20 68 1 l 0 \"1\"",     // rows 68 to 74
+    };
+    const char* pastAnEdge[] = {
+        "line 11 40 20 40 15",       // one pixel left of the box
+        "rect 20 40 44 50 1",        // one right
+        "circle 27 50 17 14",        // its top at row 33
+        "poly 15 2 13 40 30 40",     // a corner one unit left of it
+        "text 36 40 1 l 0 \"He\"",    // the e's right edge at column 50
+        "text 20 70 1 l 0 \"1\"",     // down to row 76
+    };
+    for (const char* line : beneath) recording.record(line);
+    for (const char* line : pastAnEdge) recording.record(line);
+    recording.record("bar 12 34 43 75 7");
+    ASSERT_EQ(recording.operations().size(), std::size(pastAnEdge) + 1);
+    EXPECT_EQ(recording.operations()[0].kind, Kind::line);
+    EXPECT_EQ(recording.operations().back().kind, Kind::bar);
+    EXPECT_EQ(recording.operations().back().colour, 7);
+}
+
+// The same operation again paints the same pixels last: the earlier one goes.
+TEST(GraphicsRecording, AnOperationDoneAgainIsKeptOnceAtItsLastPlace) {
+    pictures::GraphicsRecording recording;
+    for (const char* line : {"text 20 70 1 l 0 \"103\"", "line 0 0 100 0 15", "text 20 70 1 l 0 \"103\"",
+                             "text 20 70 1 l 1 \"103\""}) {
+        recording.record(line);
+    }
+    ASSERT_EQ(recording.operations().size(), 3u);
+    EXPECT_EQ(recording.operations()[0].kind, Kind::line);
+    EXPECT_EQ(recording.operations()[1].colour, 0);
+    EXPECT_EQ(recording.operations()[2].colour, 1);
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // Snapshots of graphics screens as SVG through the headless host: a chain, a
 // ring with its circle, a natural product and the periodic table, on screen
 // and on paper. Each SVG holds every line, circle and text of the trace,
-// once; rasterised by rsvg-convert at 1x it shows the PNG's pixels to within
-// one pixel.
+// once, leaving out only what a later bar covers (the table's cells redrawn as
+// the cursor walks); rasterised by rsvg-convert at 1x it shows the PNG's
+// pixels to within one pixel.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -73,6 +75,18 @@ std::string expectedPart(const std::string& traceLine) {
         return "aria-label=" + traceLine.substr(quote);  // the program's texts here are plain ASCII without quotes
     }
     return "";
+}
+
+// Whether the trace fills some box twice: a screen drawn over in places.
+bool barsDrawnAgain(const std::vector<std::string>& trace) {
+    std::map<std::vector<std::string>, int> boxes;
+    for (const std::string& line : trace) {
+        std::vector<std::string> w = words(line);
+        if (w[0] != "bar") continue;
+        w.pop_back();  // the colour
+        if (++boxes[w] > 1) return true;
+    }
+    return false;
 }
 
 std::uint32_t channelDistance(std::uint32_t a, std::uint32_t b) {
@@ -161,9 +175,18 @@ TEST(Pictures, SvgOfGraphicsScreensHoldsTheTraceAndShowsThePng) {
             const std::string part = expectedPart(line);
             if (!part.empty()) ++expected[part];
         }
-        for (const auto& [part, times] : expected) EXPECT_EQ(occurrences(svg, part), times) << part;
-        // One element per operation besides <svg>, the background and </svg>.
-        EXPECT_EQ(occurrences(svg, "\n<") - 3, static_cast<int>(trace.size()));
+        if (barsDrawnAgain(trace)) {
+            // What shows of a redrawn screen: each part at least once, never
+            // more often than it was drawn.
+            for (const auto& [part, times] : expected) {
+                EXPECT_GE(occurrences(svg, part), 1) << part;
+                EXPECT_LE(occurrences(svg, part), times) << part;
+            }
+        } else {
+            for (const auto& [part, times] : expected) EXPECT_EQ(occurrences(svg, part), times) << part;
+            // One element per operation besides <svg>, the background and </svg>.
+            EXPECT_EQ(occurrences(svg, "\n<") - 3, static_cast<int>(trace.size()));
+        }
 
         const std::filesystem::path rasterPath = run.outDirectory() / "raster.png";
         ASSERT_EQ(testing_support::runProgram({"/usr/bin/env", "rsvg-convert", "--width=640", "--height=480", "-o",
@@ -181,6 +204,31 @@ TEST(Pictures, SvgOfGraphicsScreensHoldsTheTraceAndShowsThePng) {
             EXPECT_EQ(png->at(0, 0), 0xFFFFFFu) << "the background prints white";
         }
     }
+}
+
+// The cursor walks away from hydrogen, through cells whose numbers reach
+// past their boxes, and back: the SVG holds the same elements as that of the
+// table as first drawn, however often cells were drawn over.
+TEST(Pictures, WalkingTheTableLeavesItsSvgAsFirstDrawn) {
+    auto sortedSvgLines = [](const std::string& keys) {
+        HeadlessRun run;
+        EXPECT_EQ(run.run({"--svg"}, keys), 0) << run.standardError();
+        std::vector<std::string> lines;
+        std::string line;
+        for (const char c : scenario::readFile(run.outDirectory() / "001.svg")) {
+            if (c != '\n') {
+                line += c;
+                continue;
+            }
+            lines.push_back(line);
+            line.clear();
+        }
+        std::sort(lines.begin(), lines.end());
+        return lines;
+    };
+    const std::vector<std::string> firstDrawn = sortedSvgLines("p snap");
+    ASSERT_GT(firstDrawn.size(), 300u);
+    EXPECT_EQ(sortedSvgLines("p Up Left Left Left Right Right Right Down Right Down Up Left snap"), firstDrawn);
 }
 
 TEST(Pictures, TextScreensGetNoSvg) {
