@@ -13,6 +13,7 @@
 # (default 15); prints min, median and max in ms.
 
 set -euo pipefail
+. "$(dirname "$0")/own_xvfb.sh"
 
 BUILD_DIR=${1:-./build}
 ELEMARIUM=$(cd "$BUILD_DIR" && pwd)/elemarium
@@ -99,13 +100,7 @@ PROBE
 c++ -O2 -std=c++20 "$WORK/probe.cpp" -o "$WORK/probe" -lX11
 
 # ---- An X server of our own
-for number in $(seq 90 120); do
-    [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ] || break
-done
-export DISPLAY=:$number
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-XVFB_PID=$!
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$number" ] && break; sleep 0.1; done
+start_own_xvfb "$WORK" 1024x768x24
 
 "$ELEMARIUM" &
 PROGRAM_PID=$!

@@ -18,6 +18,7 @@
 # CPU below 0.5 %. Exits 1 when a target is missed, 2 when it cannot measure.
 
 set -euo pipefail
+. "$(dirname "$0")/own_xvfb.sh"
 
 BUILD_DIR=${1:-./build}
 ELEMARIUM=$(cd "$BUILD_DIR" && pwd)/elemarium
@@ -94,15 +95,7 @@ EOF
 cc -O2 "$WORK/measure.c" -o "$WORK/measure"
 
 # ---- The X server
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
-XVFB_PID=$!
-for _ in $(seq 100); do
-    [ -s "$WORK/display" ] && break
-    kill -0 "$XVFB_PID" 2>/dev/null || { cat "$WORK/xvfb.log" >&2; exit 2; }
-    sleep 0.1
-done
-[ -s "$WORK/display" ] || { echo "Xvfb did not start" >&2; exit 2; }
-export DISPLAY=":$(cat "$WORK/display")"
+start_own_xvfb "$WORK" 1280x1024x24
 export SDL_AUDIODRIVER=dummy
 cd "$WORK"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "graphics/glyph_runs.h"
+#include "host/pictures/text_runs.h"
 
 namespace pictures {
 
@@ -143,26 +143,16 @@ PixelBox boxOfCorners(const std::array<int, 4>& n) {
 constexpr int cornerReach = 2;
 
 // The lit pixels of a text: a label padded with spaces paints less than its
-// width.
+// width. None for a text that lights nothing.
 std::optional<PixelBox> textBox(const GraphicsOperation& text) {
-    const int m = text.numbers[2];
-    if (m < 1) return std::nullopt;
-    const int advance = graphics::glyphSize * m;
-    const int width = static_cast<int>(text.text.size()) * advance;
-    const int left = text.centred ? text.numbers[0] - width / 2 : text.numbers[0];
-    const int top = text.numbers[1];
     std::optional<PixelBox> box;
-    for (std::size_t i = 0; i < text.text.size(); ++i) {
-        const int glyphLeft = left + static_cast<int>(i) * advance;
-        graphics::forEachGlyphRun(static_cast<std::uint8_t>(text.text[i]), [&](int row, int first, int last) {
-            const PixelBox run{glyphLeft + first * m, top + row * m, glyphLeft + (last + 1) * m - 1, top + (row + 1) * m - 1};
-            box = box ? PixelBox{std::min(box->left, run.left), std::min(box->top, run.top),
-                                 std::max(box->right, run.right), std::max(box->bottom, run.bottom)}
-                      : run;
-        });
-    }
-    // Nothing lit: the text's place stands for it.
-    return box ? box : PixelBox{left, top, left + width - 1, top + advance - 1};
+    forEachTextRun(text, [&box](int x, int y, int width, int height) {
+        const PixelBox run{x, y, x + width - 1, y + height - 1};
+        box = box ? PixelBox{std::min(box->left, run.left), std::min(box->top, run.top),
+                             std::max(box->right, run.right), std::max(box->bottom, run.bottom)}
+                  : run;
+    });
+    return box;
 }
 
 // The box of what the operation paints, in the picture as well as on the

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "graphics/glyph_runs.h"
+#include "host/pictures/text_runs.h"
 #include "platform/codepage.h"
 #include "platform/graphics_screen.h"
 
@@ -105,21 +105,11 @@ std::string label(const std::string& text) {
 // Each run of lit pixels in a glyph row is one rectangle m units high, as the
 // screen paints it.
 void appendText(std::string& out, const GraphicsOperation& text, const std::string& colour) {
-    const int m = text.numbers[2];
-    if (m < 1 || m > largestMagnification) return;  // the screen draws no such text
-    const int advance = graphics::glyphSize * m;
-    const int width = static_cast<int>(text.text.size()) * advance;
-    const int left = text.centred ? text.numbers[0] - width / 2 : text.numbers[0];
-    const int top = text.numbers[1];
+    if (text.numbers[2] < 1 || text.numbers[2] > largestMagnification) return;  // the screen draws no such text
     std::string path;
-    for (std::size_t i = 0; i < text.text.size(); ++i) {
-        const auto code = static_cast<unsigned char>(text.text[i]);
-        const int glyphLeft = left + static_cast<int>(i) * advance;
-        graphics::forEachGlyphRun(code, [&](int row, int first, int last) {
-            const int runWidth = (last + 1 - first) * m;
-            append(path, "M%d %dh%dv%dh%dz", glyphLeft + first * m, top + row * m, runWidth, m, -runWidth);
-        });
-    }
+    forEachTextRun(text, [&](int x, int y, int width, int height) {
+        append(path, "M%d %dh%dv%dh%dz", x, y, width, height, -width);
+    });
     out += "<path aria-label=\"" + label(text.text) + "\" fill=\"" + colour + "\" d=\"" + path + "\"/>\n";
 }
 
