@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/speech.h"
+
 namespace platform {
 
 struct SoundEvent {
@@ -37,6 +39,11 @@ public:
     virtual void pollKeys() = 0;
 
     virtual void sound(SoundEvent event) = 0;
+
+    // What the program says (platform/speech.h). A host that does not listen
+    // keeps these defaults, and the program then works out nothing to say.
+    virtual bool listensToSpeech() const { return false; }
+    virtual void speak(Utterance /*utterance*/) {}
 
     // Whether graphics operations should be described to traceGraphics.
     virtual bool tracesGraphics() const = 0;

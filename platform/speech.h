@@ -1,0 +1,28 @@
+#pragma once
+// What the program says: the third output of the virtual PC, beside the
+// display and the sound. Screens say what they show when they appear and when
+// their focus moves, in short utterances of UTF-8 text; a host that reads
+// them out (a screen reader's live region, a speech service, a log) listens,
+// every other host ignores them. A screen asks speechWanted() before it works
+// out what to say, so that with nobody listening it does nothing more than
+// it would without speech (no extra file read, no text built).
+
+#include <cstdint>
+#include <string_view>
+
+namespace platform {
+
+struct Utterance {
+    // polite: a move of the focus; what is still being said of an earlier
+    // move is dropped for it. assertive: a new screen, a box, an error; it
+    // interrupts whatever is being said.
+    enum class Politeness : std::uint8_t { polite, assertive };
+    Politeness politeness = Politeness::polite;
+    std::string_view text;  // UTF-8
+};
+
+// Whether the host listens to what the program says.
+bool speechWanted();
+void say(Utterance::Politeness politeness, std::string_view text);
+
+}  // namespace platform
