@@ -44,6 +44,7 @@ public:
     // keeps these defaults, and the program then works out nothing to say.
     virtual bool listensToSpeech() const { return false; }
     virtual void speak(Utterance /*utterance*/) {}
+    virtual void screenNamed(std::string_view /*name*/) {}
 
     // Whether graphics operations should be described to traceGraphics.
     virtual bool tracesGraphics() const = 0;

@@ -11,4 +11,8 @@ void say(Utterance::Politeness politeness, std::string_view text) {
     if (speechWanted()) host().speak(Utterance{politeness, text});
 }
 
+void nameScreen(std::string_view name) {
+    if (speechWanted()) host().screenNamed(name);
+}
+
 }  // namespace platform

@@ -24,5 +24,8 @@ struct Utterance {
 // Whether the host listens to what the program says.
 bool speechWanted();
 void say(Utterance::Politeness politeness, std::string_view text);
+// The name of the screen now shown ("Main menu", "Periodic table"), for a
+// host that names its window or canvas after it; said on entering a screen.
+void nameScreen(std::string_view name);
 
 }  // namespace platform
