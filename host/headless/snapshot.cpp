@@ -8,28 +8,11 @@
 #include "platform/display.h"
 #include "platform/graphics_screen.h"
 #include "platform/text_console.h"
+#include "platform/text_screen_utf8.h"
 
 namespace headless {
 
 namespace {
-
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 bool writeFile(const std::string& path, const std::string& bytes) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
@@ -49,19 +32,6 @@ std::string textBufferBytes() {
 
 }  // namespace
 
-std::string textScreenAsUtf8() {
-    const auto& unicode = *platform::glyphsInForce().unicode;
-    std::string text;
-    const auto& cells = platform::textBuffer();
-    for (int row = 0; row < platform::textRows; ++row) {
-        for (int column = 0; column < platform::textColumns; ++column) {
-            appendUtf8(text, unicode[cells[static_cast<std::size_t>(row * platform::textColumns + column)].character]);
-        }
-        text += '\n';
-    }
-    return text;
-}
-
 bool SnapshotWriter::write() {
     if (directory_.empty()) return true;
     std::array<char, 16> number{};
@@ -73,7 +43,7 @@ bool SnapshotWriter::write() {
     bool ok = pictures::writePictures(base, recording_, request).empty();
     if (!platform::showingGraphics()) {
         ok = writeFile(base + ".vram", textBufferBytes()) && ok;
-        ok = writeFile(base + ".txt", textScreenAsUtf8()) && ok;
+        ok = writeFile(base + ".txt", platform::textScreenAsUtf8()) && ok;
     }
     return ok;
 }

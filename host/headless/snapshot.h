@@ -38,10 +38,6 @@ private:
     int count_ = 0;
 };
 
-// The text screen as 25 lines of UTF-8, each character decoded through the
-// glyph set in force.
-std::string textScreenAsUtf8();
-
 // Creates the directory if needed and checks that files can be written in it.
 bool prepareOutputDirectory(const std::string& directory);
 

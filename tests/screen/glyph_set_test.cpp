@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "host/headless/snapshot.h"
 #include "platform/codepage.h"
 #include "platform/display.h"
 #include "platform/text_console.h"
+#include "platform/text_screen_utf8.h"
 #include "screen/glyph_adapter_class.h"
 #include "screen/glyph_set.h"
 #include "screen/kamenicky.h"
@@ -352,7 +352,7 @@ TEST(GlyphSetTextDump, ShowsKamenickyLettersAndFramePiecesWhileInstalled) {
         for (const std::uint8_t byte : frame) platform::writeCell({column++, 1}, {byte, 0x07});
     };
     const auto dumpLine = [](int line) {
-        const std::string text = headless::textScreenAsUtf8();
+        const std::string text = platform::textScreenAsUtf8();
         std::size_t start = 0;
         for (int i = 0; i < line; ++i) start = text.find('\n', start) + 1;
         return text.substr(start, text.find('\n', start) - start);

@@ -1,0 +1,43 @@
+#include "platform/text_screen_utf8.h"
+
+#include "platform/glyph_set.h"
+#include "platform/text_console.h"
+
+namespace platform {
+
+namespace {
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+}  // namespace
+
+std::string textScreenAsUtf8() {
+    const auto& unicode = *glyphsInForce().unicode;
+    std::string text;
+    const auto& cells = textBuffer();
+    for (int row = 0; row < textRows; ++row) {
+        for (int column = 0; column < textColumns; ++column) {
+            appendUtf8(text, unicode[cells[static_cast<std::size_t>(row * textColumns + column)].character]);
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+}  // namespace platform
