@@ -3,6 +3,7 @@
 #include "graphics/graphics_system.h"
 #include "organic/list_state.h"
 #include "ptable/element_box.h"
+#include "ptable/element_speech.h"
 #include "ptable/periodic_table.h"
 #include "ptable/table_frame.h"
 #include "screen/critical_error_box.h"
@@ -27,6 +28,7 @@ void resetProgramState() {
     graphics::resetGraphics();
     ptable::resetPeriodicTable();
     ptable::resetElementRecord();
+    ptable::resetElementNames();
     ptable::resetScreenFacts();
     organic::resetListState();
 }

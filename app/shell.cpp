@@ -6,6 +6,7 @@
 #include "graphics/graphics_driver.h"
 #include "organic/substance_list.h"
 #include "platform/process.h"
+#include "platform/speech.h"
 #include "platform/text_console.h"
 #include "ptable/periodic_table.h"
 #include "screen/critical_error_box.h"
@@ -44,6 +45,8 @@ constexpr const char* glyphMainHelp = " Using \xC9\xFA,\xCA\xFB  choose from the
 static_assert(std::char_traits<char>::length(plainMainHelp) == 80);
 static_assert(std::char_traits<char>::length(glyphMainHelp) == 80);
 
+constexpr std::string_view mainMenuName = "Main menu";
+
 void runMainMenu() {
     screen::hideCursor();
     screen::createMenu({23, 7, 58, 12},
@@ -61,6 +64,8 @@ void runMainMenu() {
                             .hotkey = 0x3E,
                             .inactive = 0x37,
                             .selected = static_cast<std::uint8_t>(screen::colourDisplay() ? 0x0F : 0x70)});
+    platform::nameScreen(mainMenuName);
+    screen::nameMenu(mainMenuName);
     screen::runMenu();
 }
 

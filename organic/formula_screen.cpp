@@ -6,9 +6,11 @@
 #include "organic/formula_table.h"
 #include "organic/list_state.h"
 #include "organic/substance_list.h"
+#include "platform/speech.h"
 #include "screen/desktop.h"
 #include "screen/graphics_start.h"
 #include "screen/key_reading.h"
+#include "screen/spoken_text.h"
 #include "screen/text_window.h"
 
 namespace organic {
@@ -17,12 +19,29 @@ namespace {
 
 constexpr screen::GraphicsStartMessages startMessages{"VGA required !", " Graphics system error: "};
 
+// What the formula screen says.
+constexpr std::string_view screenName = "Structural formula";
+constexpr const char* spokenNoDrawing = "No formula is drawn for";
+constexpr const char* spokenReturn = "Press any key to return to the list.";
+
+// The drawing's title as it shows, or that there is none, and the way back.
+void sayFormula(const char* title, std::string_view recordText) {
+    platform::nameScreen(screenName);
+    if (!platform::speechWanted()) return;
+    const std::string shown = title != nullptr ? screen::spokenText(title)
+                                               : std::string(spokenNoDrawing) + " " + screen::spokenText(recordText);
+    platform::say(platform::Utterance::Politeness::assertive, shown + ". " + spokenReturn);
+}
+
 }  // namespace
 
-void drawFormulaFor(std::string_view recordText) {
+const char* drawFormulaFor(std::string_view recordText) {
     const FormulaName* entry = bestMatch(recordText);
-    if (entry == nullptr) return;
-    if (const formula::FormulaDrawing* drawing = formula::drawingTitled(entry->title)) formula::drawFormula(*drawing);
+    if (entry == nullptr) return nullptr;
+    const formula::FormulaDrawing* drawing = formula::drawingTitled(entry->title);
+    if (drawing == nullptr) return nullptr;
+    formula::drawFormula(*drawing);
+    return drawing->title;
 }
 
 void showFormula() {
@@ -34,7 +53,8 @@ void showFormula() {
     readRecord(list.cursorRecord);
     screen::startGraphicsOrEnd(graphics::DriverRequest::vga, startMessages);
     formula::prepareFormulaScreen();
-    drawFormulaFor(list.recordText.data());
+    const char* title = drawFormulaFor(list.recordText.data());
+    sayFormula(title, list.recordText.data());
     screen::waitKey();
     graphics::closeGraphics();
 
@@ -44,6 +64,7 @@ void showFormula() {
     openListWindow();
     paintList(topRecord());
     putBar();
+    sayList();
 }
 
 }  // namespace organic

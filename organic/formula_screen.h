@@ -11,7 +11,8 @@ namespace organic {
 void showFormula();
 
 // Draws the drawing of the best matching entry of the formula table for the
-// record text, or nothing. Needs the prepared formula screen.
-void drawFormulaFor(std::string_view recordText);
+// record text, or nothing. Needs the prepared formula screen. Returns the
+// drawing's title, or nullptr when nothing was drawn.
+const char* drawFormulaFor(std::string_view recordText);
 
 }  // namespace organic

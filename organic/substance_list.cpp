@@ -9,6 +9,7 @@
 #include "platform/text_console.h"
 #include "screen/display_flags.h"
 #include "screen/key_reading.h"
+#include "screen/spoken_text.h"
 #include "screen/text_output.h"
 #include "screen/text_window.h"
 
@@ -28,6 +29,8 @@ constexpr const char* glyphStatus = " \xC9\xFA,\xCA\xFB, PgUp, PgDn - Browse    
                                     "       ";
 static_assert(std::char_traits<char>::length(plainStatus) == 80);
 static_assert(std::char_traits<char>::length(glyphStatus) == 80);
+
+constexpr std::string_view listName = "Organic substances";
 
 std::uint8_t barAttribute() { return screen::colourDisplay() ? 0x0F : 0x70; }
 
@@ -125,6 +128,11 @@ void barToRow(ListState& list, int row) {
     for (int moves = list.cursorRow - row; moves > 0; --moves) keyUp(list);
 }
 
+bool movesBar(screen::KeyCommand key) {
+    return key == screen::command::up || key == screen::command::down || key == screen::command::pageUp ||
+           key == screen::command::pageDown || key == screen::command::point;
+}
+
 // The texts of the status line that stand for a key.
 struct StatusKey {
     const char* text;
@@ -220,6 +228,23 @@ void paintList(std::uint32_t top) {
     }
 }
 
+void sayBarRecord(platform::Utterance::Politeness politeness, std::string_view lead) {
+    if (!platform::speechWanted()) return;
+    // The row as it shows, so that the file is read no more than without speech.
+    const screen::Region inside = screen::outputRegion();
+    std::string row;
+    for (int column = 0; column <= insideRight; ++column) {
+        row += static_cast<char>(platform::readCell({inside.left - 1 + column, inside.top - 1 + listState().cursorRow}).character);
+    }
+    platform::say(politeness, std::string(lead) + screen::placeInList(screen::spokenText(row),
+                                                                      listState().cursorRecord + 1, substanceCount));
+}
+
+void sayList() {
+    platform::nameScreen(listName);
+    sayBarRecord(platform::Utterance::Politeness::assertive, std::string(listName) + ". ");
+}
+
 int browseSubstances() {
     ListState& list = listState();
     list.file = platform::openTextFile(substanceIndexFileName);
@@ -238,6 +263,7 @@ int browseSubstances() {
     list.cursorRecord = 0;
     list.cursorRow = 1;
     putBar();
+    sayList();
 
     for (;;) {
         setListStatusLine();
@@ -260,6 +286,7 @@ int browseSubstances() {
         } else if (key == screen::command::escape) {
             break;
         }
+        if (movesBar(key)) sayBarRecord(platform::Utterance::Politeness::polite);
     }
     platform::closeFile(list.file);
     screen::closeWindow();

@@ -1,7 +1,9 @@
 #include "organic/substance_messages.h"
 
+#include "platform/speech.h"
 #include "screen/display_flags.h"
 #include "screen/message_box.h"
+#include "screen/spoken_text.h"
 #include "screen/text_output.h"
 #include "screen/text_window.h"
 
@@ -18,6 +20,7 @@ constexpr screen::BoxLine substanceIndexMissing[] = {
     {1, 3, 0x4E, "found in the current directory"},
 };
 // clang-format on
+constexpr const char* searchingText = "   Searching...         ";
 
 }  // namespace
 
@@ -33,7 +36,9 @@ void openSearchingBox() {
                                           .shadow = true,
                                           .shadowAttribute = screen::messageShadowAttribute});
     screen::fillWindow(' ', 0x4F);
-    screen::writeAt(5, 1, 0xCE, "   Searching...         ");
+    screen::writeAt(5, 1, 0xCE, searchingText);
+    if (platform::speechWanted())
+        platform::say(platform::Utterance::Politeness::assertive, screen::spokenText(searchingText));
 }
 
 void closeSearchingBox() { screen::closeWindow(); }

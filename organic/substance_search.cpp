@@ -7,6 +7,7 @@
 #include "organic/name_folding.h"
 #include "organic/substance_list.h"
 #include "organic/substance_messages.h"
+#include "platform/speech.h"
 #include "screen/input_form.h"
 #include "screen/text_window.h"
 
@@ -17,12 +18,17 @@ namespace {
 constexpr const char* fieldTemplate = "__________________________________________________";  // a name's positions
 static_assert(std::char_traits<char>::length(fieldTemplate) == nameWidth);
 
+// What the search says: its field's prompt, and the record it found.
+constexpr const char* spokenPrompt = "Search: type the beginning of a name, then press Enter. Esc cancels.";
+constexpr std::string_view spokenFound = "Found: ";
+
 // The search field in its dialog; the command that ended the form.
 screen::KeyCommand askForName(std::span<char> searchBuffer) {
     screen::openWindow({10, 10, 71, 14}, listLook());
     screen::showCursor();
     screen::beginForm(0x0F, 0x0F);
     screen::addField(5, 1, fieldTemplate, searchBuffer);
+    platform::say(platform::Utterance::Politeness::assertive, spokenPrompt);
     const screen::KeyCommand ending = screen::runForm();
     screen::hideCursor();
     screen::closeWindow();
@@ -47,13 +53,17 @@ void showHit(const RecordText& rawCopy) {
     list.recordText = rawCopy;
     list.cursorRow = 1;
     putBar();
+    sayBarRecord(platform::Utterance::Politeness::assertive, spokenFound);
 }
 
 }  // namespace
 
 void searchSubstance() {
     std::array<char, nameWidth + 1> searchBuffer{};
-    if (askForName(searchBuffer) == screen::command::escape) return;
+    if (askForName(searchBuffer) == screen::command::escape) {
+        sayBarRecord(platform::Utterance::Politeness::polite);
+        return;
+    }
     foldAccents(searchBuffer);
     lowerCase(searchBuffer);
     trimSpaces(searchBuffer);
@@ -83,6 +93,7 @@ void searchSubstance() {
     closeSearchingBox();
     showSubstanceNotFound();
     list.cursorRecord = savedRecord;
+    sayBarRecord(platform::Utterance::Politeness::polite);
 }
 
 }  // namespace organic

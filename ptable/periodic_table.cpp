@@ -1,7 +1,9 @@
 #include "ptable/periodic_table.h"
 
 #include "graphics/graphics_system.h"
+#include "platform/speech.h"
 #include "ptable/element_box.h"
+#include "ptable/element_speech.h"
 #include "ptable/table_drawing.h"
 #include "ptable/table_screen.h"
 #include "ptable/transitions.h"
@@ -39,18 +41,32 @@ screen::Input tablePointer(const platform::PointerEvent& event) {
     return {screen::command::point, cell};
 }
 
+constexpr std::string_view tableName = "Periodic table";
+
+// The table as it appears, with the element under the cursor.
+void sayTable() {
+    platform::nameScreen(tableName);
+    if (platform::speechWanted())
+        platform::say(platform::Utterance::Politeness::assertive,
+                      std::string(tableName) + ". " + spokenCell(state.currentCell));
+}
+
 void moveCursorTo(int cell) {
     const int old = state.currentCell;
     state.currentCell = cell;
     drawCell(old, CellLook::normal);
     highlightCell(state.currentCell);
+    if (platform::speechWanted())
+        platform::say(platform::Utterance::Politeness::polite, spokenCell(state.currentCell));
 }
 
 }  // namespace
 
 int runPeriodicTable() {
+    learnElementNames();
     screen::leaveTextScreens();
     buildTableScreen(entryTexts, state.currentCell);
+    sayTable();
     // Keys typed ahead (the repeats of a held cursor key) are carried out one
     // after the other: the loop never empties the queue.
     for (screen::Input input = screen::readInput(tablePointer); input.command != screen::command::escape;
@@ -63,6 +79,7 @@ int runPeriodicTable() {
             moveCursorTo(input.place);
         } else if (command == screen::command::enter) {
             showElementBox(state.currentCell);
+            sayTable();
         }
     }
     graphics::closeGraphics();

@@ -5,10 +5,12 @@
 #include <string>
 
 #include "platform/sound.h"
+#include "platform/speech.h"
 #include "platform/text_file.h"
 #include "screen/display_flags.h"
 #include "screen/kamenicky.h"
 #include "screen/menu.h"
+#include "screen/spoken_text.h"
 #include "screen/text_output.h"
 #include "screen/text_window.h"
 
@@ -71,6 +73,7 @@ constexpr auto printerFaultGlyph = toKamenicky("Chyba na tiskárně");
 constexpr const char* printerFaultPlain = "Chyba na tiskarne.";
 // The drive letter replaces the second space, directly before the colon.
 constexpr const char* diskFault = "Chyba na disku  :";
+constexpr int deviceColumn = 12;  // where the device's line begins
 constexpr int driveLetterColumn = 27;
 
 constexpr const char* glyphTitle = "                 Chyba !                 ";
@@ -99,6 +102,10 @@ constexpr const char* cancelPlain = "Zrusit";
 
 constexpr std::uint8_t boxAttribute = 0x4E;  // yellow on red
 
+// What the box says: always its Czech with the accents, whichever glyph set shows it.
+constexpr const char* spokenTitle = "Chyba!";
+constexpr const char* spokenButtons[] = {"Opakovat", "Zrušit", "Ignorovat"};
+
 // The alarm: 900 Hz, 1500 Hz, 900 Hz, 150 ms each.
 void soundAlarm() {
     for (const int frequencyHz : {900, 1500, 900}) {
@@ -121,15 +128,26 @@ void drawGlyphDialog() {
 
 void writeDeviceLines(std::uint8_t code, bool notDisk, std::uint8_t drive) {
     if (notDisk) {
-        writeAt(12, 2, boxAttribute, glyphMode() ? printerFaultGlyph.data() : printerFaultPlain);
+        writeAt(deviceColumn, 2, boxAttribute, glyphMode() ? printerFaultGlyph.data() : printerFaultPlain);
         return;
     }
-    writeAt(12, 1, boxAttribute, diskFault);
+    writeAt(deviceColumn, 1, boxAttribute, diskFault);
     printAt(driveLetterColumn, 1, boxAttribute, "%c", 'A' + drive);
     if (code < faultTexts.size()) {
         const FaultTexts& texts = faultTexts[code];
         printAt(8, 3, boxAttribute, "%s", (glyphMode() ? texts.glyph : texts.plain).data());
     }
+}
+
+// The box's message in words: the title, the device and the fault.
+std::string spokenMessage(std::uint8_t code, bool notDisk, std::uint8_t drive) {
+    std::string message = spokenTitle;
+    if (notDisk) return message + " " + spokenText(printerFaultGlyph.data());
+    std::string device = diskFault;
+    device[driveLetterColumn - deviceColumn] = static_cast<char>('A' + drive);
+    message += " " + spokenText(device);
+    if (code < faultTexts.size()) message += " " + spokenText(faultTexts[code].glyph.data());
+    return message;
 }
 
 // The action of every button: the chosen button's id decides the result.
@@ -150,12 +168,13 @@ int takeChoice() {
     return 1;
 }
 
-void runButtons() {
+void runButtons(std::uint8_t code, bool notDisk, std::uint8_t drive) {
     createMenu({}, {}, MenuType::horizontal);  // in the window open around it
     addMenuItem(6, 5, "Opakovat", 'O', 1, false, takeChoice);
     addMenuItem(18, 5, glyphMode() ? cancelGlyph.data() : cancelPlain, 'Z', 2, false, takeChoice);
     addMenuItem(28, 5, "Ignorovat", 'I', 3, false, takeChoice);
     setMenuColours({.normal = boxAttribute, .hotkey = 0x4F, .inactive = 0x00, .selected = 0x0F});
+    if (platform::speechWanted()) nameMenu(spokenMessage(code, notDisk, drive), spokenButtons);
     runMenu();
 }
 
@@ -183,7 +202,7 @@ std::uint8_t criticalErrorBox(std::uint8_t code, bool notDisk, std::uint8_t driv
         writeTitle(1, 17, boxAttribute, plainTitle);
     }
     writeDeviceLines(code, notDisk, drive);
-    runButtons();
+    runButtons(code, notDisk, drive);
     closeWindow();
     return criticalErrors.resultValue;
 }

@@ -4,6 +4,8 @@
 #include <optional>
 #include <utility>
 
+#include "platform/speech.h"
+#include "screen/spoken_text.h"
 #include "screen/text_output.h"
 #include "screen/text_window.h"
 
@@ -169,6 +171,13 @@ Input fieldPointer(const platform::PointerEvent& event) {
     return {};
 }
 
+// What an edit says: the character typed, removed or moved onto, and the
+// typing mode after Ins.
+void sayCharacter(char c) {
+    if (platform::speechWanted()) platform::say(platform::Utterance::Politeness::polite, spokenCharacter(c));
+}
+constexpr const char* spokenInsertMode[] = {"Overwrite", "Insert"};
+
 constexpr KeyCommand comma = ',';
 constexpr KeyCommand fullStop = '.';
 
@@ -189,27 +198,33 @@ KeyCommand editField(InputField& field, std::uint8_t activeAttribute) {
         switch (key) {
             case command::point:
                 position = static_cast<std::size_t>(input.place);
+                sayCharacter(text[position]);
                 break;
             case command::del:
+                sayCharacter(text[position]);
                 removeAt(text, position);
                 drawField(field, activeAttribute);
                 break;
             case command::backspace:
                 if (position == 0) break;
                 --position;
+                sayCharacter(text[position]);
                 removeAt(text, position);
                 drawField(field, activeAttribute);
                 break;
             case command::left:
                 if (position == 0) return key;
                 --position;
+                sayCharacter(text[position]);
                 break;
             case command::right:
                 if (position == last) return key;
                 ++position;
+                sayCharacter(text[position]);
                 break;
             case command::insert:
                 forms.insertMode = !forms.insertMode;
+                platform::say(platform::Utterance::Politeness::polite, spokenInsertMode[forms.insertMode ? 1 : 0]);
                 break;
             case 0:  // no character at all: nothing to store
             case command::ctrlN:
@@ -229,6 +244,7 @@ KeyCommand editField(InputField& field, std::uint8_t activeAttribute) {
                 const auto stored = static_cast<std::uint8_t>(key == comma ? fullStop : key);
                 text[position] = static_cast<char>(stored);
                 putCell(columnOf(field, position), field.row, activeAttribute, stored);
+                sayCharacter(text[position]);
                 // On the last position further characters replace the last one.
                 if (position < last) ++position;
                 break;

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/speech.h"
 #include "screen/key_reading.h"
+#include "screen/spoken_text.h"
 #include "screen/text_output.h"
 
 namespace screen {
@@ -20,6 +22,8 @@ struct Menu {
     Rect rect;
     WindowLook look;
     MenuColours colours;
+    std::string spokenName;                   // empty: the menu says nothing when it starts
+    std::span<const char* const> spokenItems;  // UTF-8, by item; the drawn texts where missing
 };
 
 struct Menus {
@@ -102,6 +106,18 @@ std::optional<std::size_t> findHotkey(const Menu& menu, std::size_t selected, Ke
     return std::nullopt;
 }
 
+// An item in words, with its place in the menu.
+std::string spokenItem(const Menu& menu, std::size_t item) {
+    const std::string text = item < menu.spokenItems.size() ? std::string(menu.spokenItems[item])
+                                                            : spokenText(menu.items[item].text);
+    return placeInList(text, item + 1, menu.items.size());
+}
+
+void sayMenuStart(const Menu& menu, std::size_t selected) {
+    if (!platform::speechWanted() || menu.spokenName.empty()) return;
+    platform::say(platform::Utterance::Politeness::assertive, menu.spokenName + ". " + spokenItem(menu, selected));
+}
+
 // The cells an item takes on its row: its bar, or its label when wider.
 std::size_t itemWidth(const Menu& menu, const MenuItem& item) {
     const std::size_t length = textLength(item.text);
@@ -159,6 +175,12 @@ void setMenuColours(const MenuColours& colours) {
     menus.current->colours = colours;
 }
 
+void nameMenu(std::string_view spokenName, std::span<const char* const> spokenItems) {
+    if (!menus.current || !platform::speechWanted()) return;
+    menus.current->spokenName = spokenName;
+    menus.current->spokenItems = spokenItems;
+}
+
 void runMenu() {
     if (!menus.current) return;
     const Menu& menu = *menus.current;
@@ -179,6 +201,7 @@ void runMenu() {
     for (const MenuItem& item : menu.items) drawUnselected(menu, item, false);
     std::size_t selected = firstActive(menu);
     drawSelected(menu, menu.items[selected]);
+    sayMenuStart(menu, selected);
     flushKeys();
 
     const KeyCommand previousKey = menu.type == MenuType::horizontal ? command::left : command::up;
@@ -187,6 +210,7 @@ void runMenu() {
         drawUnselected(menu, menu.items[selected], true);
         selected = item;
         drawSelected(menu, menu.items[selected]);
+        if (platform::speechWanted()) platform::say(platform::Utterance::Politeness::polite, spokenItem(menu, selected));
     };
     for (;;) {
         const KeyCommand key = readInput(menuPointer).command;

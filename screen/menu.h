@@ -5,6 +5,8 @@
 // action runs. Menus are built and run one at a time, last in, first out.
 
 #include <cstdint>
+#include <span>
+#include <string_view>
 
 #include "screen/text_window.h"
 
@@ -43,6 +45,13 @@ struct MenuColours {
     std::uint8_t selected = 0;  // the bar
 };
 void setMenuColours(const MenuColours& colours);
+// What the current menu says when it starts (platform/speech.h): its name,
+// said with the entry under the bar and its place ("Main menu. Periodic
+// table, 1 of 4"); each move then says the new entry. spokenItems, in the
+// order the items were added, are UTF-8 words for items whose text does not
+// read well as drawn; without them an item says its text. Nothing is kept
+// when nobody listens.
+void nameMenu(std::string_view spokenName, std::span<const char* const> spokenItems = {});
 // Runs the current menu until an item is chosen (and its action has
 // returned) or Esc; the menu created before it becomes current again.
 void runMenu();

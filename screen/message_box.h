@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 namespace screen {
 
@@ -31,5 +32,11 @@ constexpr std::uint8_t messageShadowAttribute = 0x08;
 void showPressAnyKey();
 // How every message box ends: the prompt, a key, the box closed.
 void closeOnKey();
+
+// Says a box's whole text, then that a key closes it (platform/speech.h):
+// UTF-8 words, or the box's lines read out in order under an optional title.
+// The lines are put into words only when somebody listens.
+void sayBox(std::string_view words);
+void sayBox(std::span<const BoxLine> lines, std::string_view title = {});
 
 }  // namespace screen

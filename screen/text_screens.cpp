@@ -1,6 +1,7 @@
 #include "screen/text_screens.h"
 
 #include "platform/process.h"
+#include "platform/speech.h"
 #include "screen/display_flags.h"
 #include "screen/glyph_set.h"
 #include "screen/keyboard_layer.h"
@@ -19,6 +20,7 @@ void leaveTextScreens() {
 }
 
 void exitProgram(int status) {
+    platform::say(platform::Utterance::Politeness::assertive, "End of Elemarium.");
     leaveTextScreens();
     showCursor();
     platform::endProgram(status);

@@ -85,6 +85,21 @@ void HeadlessHost::logSound(const std::string& line) {
     std::fputc('\n', sound_.get());
 }
 
+void HeadlessHost::speak(platform::Utterance utterance) {
+    logSpeech(utterance.politeness == platform::Utterance::Politeness::assertive ? "assertive" : "polite",
+              utterance.text);
+}
+
+void HeadlessHost::screenNamed(std::string_view name) { logSpeech("screen", name); }
+
+void HeadlessHost::logSpeech(std::string_view kind, std::string_view text) {
+    if (speech_ == nullptr) return;
+    std::fwrite(kind.data(), 1, kind.size(), speech_.get());
+    std::fputc('\t', speech_.get());
+    std::fwrite(text.data(), 1, text.size(), speech_.get());
+    std::fputc('\n', speech_.get());
+}
+
 void HeadlessHost::traceGraphics(std::string_view line) {
     if (snapshots_.wantsGraphicsOperations()) snapshots_.recordGraphics(line);
     if (trace_ == nullptr) return;
@@ -98,6 +113,7 @@ void HeadlessHost::finish(int status) {
     snapshots_.write();
     trace_.reset();
     sound_.reset();
+    speech_.reset();
     std::fflush(stdout);
     std::exit(status);
 }

@@ -33,6 +33,11 @@ public:
     void waitForKey() override;
     void pollKeys() override;
     void sound(platform::SoundEvent event) override;
+    // What the program says goes to this file, once it is given (options.h).
+    void listenTo(OutputFile speech) { speech_ = std::move(speech); }
+    bool listensToSpeech() const override { return speech_ != nullptr; }
+    void speak(platform::Utterance utterance) override;
+    void screenNamed(std::string_view name) override;
     bool tracesGraphics() const override { return trace_ != nullptr || snapshots_.wantsGraphicsOperations(); }
     void traceGraphics(std::string_view line) override;
     [[noreturn]] void endProgram(int status) override;
@@ -44,6 +49,7 @@ private:
     // when the script is exhausted.
     void feedNextStep();
     void logSound(const std::string& line);
+    void logSpeech(std::string_view kind, std::string_view text);
     [[noreturn]] void finish(int status);
 
     KeyScript script_;
@@ -51,6 +57,7 @@ private:
     SnapshotWriter snapshots_;
     OutputFile trace_;
     OutputFile sound_;
+    OutputFile speech_;
     std::uint64_t nowMs_ = 0;
     PointerStroke lastClick_{PointerStroke::Kind::click, 1, 1};  // where a wheel turns
 };

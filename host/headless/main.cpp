@@ -69,6 +69,7 @@ int main(int argc, char** argv) {
     }
     headless::OutputFile trace = openLog(options.traceFile, "trace");
     headless::OutputFile sound = openLog(options.soundFile, "sound");
+    headless::OutputFile speech = openLog(options.speechFile, "speech");
     std::string outDirectory = options.outDirectory.value_or("");
     if (!outDirectory.empty() && outDirectory.front() != '/') {
         std::array<char, 4096> here{};
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
                                         options.paper ? pictures::Ink::paper : pictures::Ink::screen};
     static headless::HeadlessHost host(std::move(script), headless::SnapshotWriter(outDirectory, kinds),
                                        std::move(trace), std::move(sound));
+    host.listenTo(std::move(speech));
     platform::startMachine(options.machine, host, options.programArguments);
     for (const headless::DeviceErrorInjection& injection : options.deviceErrors) {
         platform::injectDeviceFault(injection.operation, injection.fault, injection.occurrence);

@@ -103,6 +103,7 @@ const char* const usageText =
     "  --paper            pictures of graphics screens dark on white, for printing\n"
     "  --trace FILE       write the graphics operations to FILE\n"
     "  --sound FILE       write the tones, pauses and bells to FILE\n"
+    "  --speech FILE      write what the program says to FILE, a line each\n"
     "  --adapter NAME     the display adapter: vga (default), mcga, ega or cga\n"
     "  --mono             a monochrome display (text mode 7)\n"
     "  --device-error OP:CODE:DEVICE[:N]\n"
@@ -147,6 +148,8 @@ Options parseOptions(const std::vector<std::string>& arguments) {
             value(argument, options.traceFile);
         } else if (argument == "--sound") {
             value(argument, options.soundFile);
+        } else if (argument == "--speech") {
+            value(argument, options.speechFile);
         } else if (argument == "--svg") {
             options.svg = true;
         } else if (argument == "--paper") {

@@ -2,13 +2,17 @@
 // The command line of the headless host:
 //
 //   elemarium-headless [--data-dir DIR] [--keys SCRIPT | --keys-file FILE] [--out DIR]
-//                      [--svg] [--paper] [--trace FILE] [--sound FILE]
+//                      [--svg] [--paper] [--trace FILE] [--sound FILE] [--speech FILE]
 //                      [--adapter vga|mcga|ega|cga] [--mono]
 //                      [--device-error OP:CODE:DEVICE[:N]]... [--] [ARG...]
 //   elemarium-headless --help | --version
 //
 // --data-dir DIR (or --cwd DIR) runs the program in DIR, where it reads its
 // data files; without it, in the current directory.
+//
+// --speech FILE writes what the program says, one line each: "polite" or
+// "assertive", a tab and the utterance's UTF-8 text; and "screen", a tab and
+// the name of each screen as it appears.
 //
 // --svg writes NNN.svg beside the PNG of each snapshot of a graphics screen;
 // --paper prints the pictures of graphics screens dark on white.
@@ -49,6 +53,7 @@ struct Options {
     std::optional<std::string> outDirectory;
     std::optional<std::string> traceFile;
     std::optional<std::string> soundFile;
+    std::optional<std::string> speechFile;
     bool svg = false;
     bool paper = false;
     platform::MachineConfig machine;
