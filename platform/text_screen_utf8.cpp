@@ -5,8 +5,6 @@
 
 namespace platform {
 
-namespace {
-
 void appendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
         out += static_cast<char>(c);
@@ -24,8 +22,6 @@ void appendUtf8(std::string& out, char32_t c) {
         out += static_cast<char>(0x80 | (c & 0x3F));
     }
 }
-
-}  // namespace
 
 std::string textScreenAsUtf8() {
     const auto& unicode = *glyphsInForce().unicode;

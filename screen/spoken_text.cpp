@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/text_screen_utf8.h"
 #include "screen/kamenicky.h"
 
 namespace screen {
@@ -9,23 +10,6 @@ namespace screen {
 namespace {
 
 constexpr std::uint8_t firstPictorialGlyph = firstKamenickyLetter + kamenickyLetters.size();
-
-// Every character of the code page takes one or two bytes in UTF-8.
-static_assert([] {
-    for (const char32_t letter : kamenickyLetters) {
-        if (letter >= 0x800) return false;
-    }
-    return true;
-}());
-
-void appendUtf8(std::string& text, char32_t c) {
-    if (c < 0x80) {
-        text += static_cast<char>(c);
-        return;
-    }
-    text += static_cast<char>(0xC0 | (c >> 6));
-    text += static_cast<char>(0x80 | (c & 0x3F));
-}
 
 // A printable ASCII character or a Kamenický letter; everything else reads as
 // a blank.
@@ -44,7 +28,7 @@ std::string spokenText(std::string_view programText) {
         }
         if (blankPending) text += ' ';
         blankPending = false;
-        appendUtf8(text, byte < 0x80 ? char32_t{byte} : kamenickyLetters[byte - firstKamenickyLetter]);
+        platform::appendUtf8(text, byte < 0x80 ? char32_t{byte} : kamenickyLetters[byte - firstKamenickyLetter]);
     }
     return text;
 }
