@@ -45,7 +45,6 @@ void HeadlessHost::feedNextStep() {
         for (const KeyStroke& stroke : step.strokes) deliverStroke(stroke);
         return;
     }
-    std::fputs("script exhausted\n", stderr);
     finish(0);
 }
 

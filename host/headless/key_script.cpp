@@ -11,16 +11,24 @@ namespace {
 
 bool isSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
+// A word of the script and the byte where it begins.
+struct Token {
+    std::string text;
+    std::size_t offset = 0;
+};
+
 // Splits the script into tokens at white space; a quoted text is one token
-// (quotes kept), with \" and \\ inside it.
-std::vector<std::string> tokenize(std::string_view text, std::string& error) {
-    std::vector<std::string> tokens;
+// (quotes kept), with \" and \\ inside it. An unterminated quote sets
+// `error` and `errorOffset`.
+std::vector<Token> tokenize(std::string_view text, std::string& error, std::size_t& errorOffset) {
+    std::vector<Token> tokens;
     std::size_t at = 0;
     while (at < text.size()) {
         if (isSpace(text[at])) {
             ++at;
             continue;
         }
+        const std::size_t begin = at;
         std::string token;
         if (text[at] == '"' && at + 1 < text.size()) {
             token += '"';
@@ -39,15 +47,30 @@ std::vector<std::string> tokenize(std::string_view text, std::string& error) {
             }
             if (!closed) {
                 error = "unterminated quoted text";
+                errorOffset = begin;
                 return {};
             }
             token += '"';
         } else {
             while (at < text.size() && !isSpace(text[at])) token += text[at++];
         }
-        tokens.push_back(token);
+        tokens.push_back({token, begin});
     }
     return tokens;
+}
+
+// The line and column (both from 1, a column per UTF-8 character) of a byte.
+void placeError(std::string_view text, std::size_t offset, KeyScript& script) {
+    script.errorLine = 1;
+    script.errorColumn = 1;
+    for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++script.errorLine;
+            script.errorColumn = 1;
+        } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            ++script.errorColumn;
+        }
+    }
 }
 
 std::optional<KeyStroke> typedCharacter(char c) {
@@ -123,11 +146,10 @@ std::optional<int> positionNumber(std::string_view token, int limit) {
 // tokens[at]; advances `at` past them. None (with `error` set) when the
 // words are missing or wrong; none with `error` empty when the token is no
 // pointer token at all.
-std::optional<PointerStroke> parsePointer(const std::vector<std::string>& tokens, std::size_t& at,
-                                          std::string& error) {
-    const std::string& word = tokens[at];
+std::optional<PointerStroke> parsePointer(const std::vector<Token>& tokens, std::size_t& at, std::string& error) {
+    const std::string& word = tokens[at].text;
     if (word == "wheel") {
-        const std::string turn = at + 1 < tokens.size() ? tokens[at + 1] : "";
+        const std::string turn = at + 1 < tokens.size() ? tokens[at + 1].text : "";
         if (turn != "up" && turn != "down") {
             error = "wheel needs up or down";
             return std::nullopt;
@@ -138,9 +160,9 @@ std::optional<PointerStroke> parsePointer(const std::vector<std::string>& tokens
     for (const PointerWord& click : clickWords) {
         if (word != click.word) continue;
         const std::optional<int> x =
-            at + 1 < tokens.size() ? positionNumber(tokens[at + 1], scriptPointerMaxX) : std::nullopt;
+            at + 1 < tokens.size() ? positionNumber(tokens[at + 1].text, scriptPointerMaxX) : std::nullopt;
         const std::optional<int> y =
-            at + 2 < tokens.size() ? positionNumber(tokens[at + 2], scriptPointerMaxY) : std::nullopt;
+            at + 2 < tokens.size() ? positionNumber(tokens[at + 2].text, scriptPointerMaxY) : std::nullopt;
         if (!x || !y) {
             error = word + " needs a position X Y within 0..639 and 0..479";
             return std::nullopt;
@@ -151,47 +173,39 @@ std::optional<PointerStroke> parsePointer(const std::vector<std::string>& tokens
     return std::nullopt;
 }
 
-}  // namespace
-
-KeyScript parseKeyScript(std::string_view text) {
-    KeyScript script;
-    const std::vector<std::string> tokens = tokenize(text, script.error);
-    if (!script.error.empty()) return script;
+// The steps of the tokens; on a mistake, `script.error` and the offset of
+// the token it is in.
+void parseSteps(const std::vector<Token>& tokens, KeyScript& script, std::size_t& errorOffset) {
     std::optional<ScriptStep> group;  // inside [ ... ]
+    std::size_t groupOffset = 0;
+    auto fail = [&](const Token& token, std::string error) {
+        script.error = std::move(error);
+        errorOffset = token.offset;
+    };
     for (std::size_t at = 0; at < tokens.size();) {
-        const std::string& token = tokens[at];
+        const Token& where = tokens[at];
+        const std::string& token = where.text;
         if (const std::optional<PointerStroke> pointer = parsePointer(tokens, at, script.error)) {
-            if (group) {
-                script.error = "'" + token + "' inside [ ]";
-                return script;
-            }
+            if (group) return fail(where, "'" + token + "' inside [ ]");
             script.steps.push_back({ScriptStep::Kind::pointer, {}, *pointer});
             continue;
         }
-        if (!script.error.empty()) return script;
+        if (!script.error.empty()) return fail(where, script.error);
         ++at;
         if (token == "[") {
-            if (group) {
-                script.error = "nested [";
-                return script;
-            }
+            if (group) return fail(where, "nested [");
             group = ScriptStep{};
+            groupOffset = where.offset;
             continue;
         }
         if (token == "]") {
-            if (!group) {
-                script.error = "] without [";
-                return script;
-            }
+            if (!group) return fail(where, "] without [");
             script.steps.push_back(*group);
             group.reset();
             continue;
         }
         if (token == "snap" || token == "close") {
-            if (group) {
-                script.error = "'" + token + "' inside [ ]";
-                return script;
-            }
+            if (group) return fail(where, "'" + token + "' inside [ ]");
             script.steps.push_back({token == "snap" ? ScriptStep::Kind::snap : ScriptStep::Kind::close, {}});
             continue;
         }
@@ -199,18 +213,12 @@ KeyScript parseKeyScript(std::string_view text) {
         if (token.size() >= 2 && token.front() == '"') {
             for (std::size_t i = 1; i + 1 < token.size(); ++i) {
                 const std::optional<KeyStroke> stroke = typedCharacter(token[i]);
-                if (!stroke) {
-                    script.error = "cannot type the character in " + token;
-                    return script;
-                }
+                if (!stroke) return fail(where, "cannot type the character in " + token);
                 strokes.push_back(*stroke);
             }
         } else {
             const std::optional<KeyStroke> stroke = parseKey(token);
-            if (!stroke) {
-                script.error = "unknown key name: " + token;
-                return script;
-            }
+            if (!stroke) return fail(where, "unknown key name: " + token);
             strokes.push_back(*stroke);
         }
         if (group) {
@@ -219,8 +227,28 @@ KeyScript parseKeyScript(std::string_view text) {
             for (const KeyStroke& stroke : strokes) script.steps.push_back({ScriptStep::Kind::keys, {stroke}});
         }
     }
-    if (group) script.error = "[ without ]";
+    if (group) {
+        script.error = "[ without ]";
+        errorOffset = groupOffset;
+    }
+}
+
+}  // namespace
+
+KeyScript parseKeyScript(std::string_view text) {
+    KeyScript script;
+    std::size_t errorOffset = 0;
+    const std::vector<Token> tokens = tokenize(text, script.error, errorOffset);
+    if (script.error.empty()) parseSteps(tokens, script, errorOffset);
+    if (!script.error.empty()) placeError(text, errorOffset, script);
     return script;
+}
+
+bool snaps(const KeyScript& script) {
+    for (const ScriptStep& step : script.steps) {
+        if (step.kind == ScriptStep::Kind::snap) return true;
+    }
+    return false;
 }
 
 }  // namespace headless

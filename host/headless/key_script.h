@@ -55,8 +55,15 @@ struct ScriptStep {
 struct KeyScript {
     std::vector<ScriptStep> steps;
     std::string error;  // empty when the script was understood
+    // Where the mistake is: line and column, counted from 1 (a column per
+    // character); 0 when there is none.
+    int errorLine = 0;
+    int errorColumn = 0;
 };
 
 KeyScript parseKeyScript(std::string_view text);
+
+// Whether the script takes a snapshot anywhere.
+bool snaps(const KeyScript& script);
 
 }  // namespace headless

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "app/elemarium.h"
+#include "host/files/data_directory.h"
+#include "host/files/whole_file.h"
 #include "host/headless/headless_host.h"
 #include "host/headless/options.h"
 #include "platform/machine.h"
@@ -22,22 +24,11 @@ constexpr int usageStatus = 2;
     std::exit(usageStatus);
 }
 
+void warning(const std::string& problem) { std::fprintf(stderr, "elemarium-headless: warning: %s\n", problem.c_str()); }
+
 // A command line that could not be understood, with the way to the usage.
 [[noreturn]] void commandLineError(const std::string& problem) {
     usageError(problem + "\nTry 'elemarium-headless --help' for more information.");
-}
-
-std::string readWholeFile(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) usageError("cannot read key file " + path);
-    std::string text;
-    std::array<char, 4096> chunk{};
-    std::size_t count = 0;
-    while ((count = std::fread(chunk.data(), 1, chunk.size(), file)) > 0) text.append(chunk.data(), count);
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) usageError("cannot read key file " + path);
-    return text;
 }
 
 headless::OutputFile openLog(const std::optional<std::string>& path, const char* what) {
@@ -59,9 +50,20 @@ int main(int argc, char** argv) {
 
     std::string scriptText;
     if (options.keys) scriptText = *options.keys;
-    if (options.keysFile) scriptText = readWholeFile(*options.keysFile);
+    if (options.keysFile) {
+        const std::optional<std::string> text = host_files::readWholeFile(*options.keysFile);
+        if (!text) usageError("cannot read key file " + *options.keysFile);
+        scriptText = *text;
+    }
     headless::KeyScript script = headless::parseKeyScript(scriptText);
-    if (!script.error.empty()) usageError("key script: " + script.error);
+    if (!script.error.empty()) {
+        const std::string source = options.keysFile ? "key file " + *options.keysFile : "key script";
+        usageError(source + ": line " + std::to_string(script.errorLine) + ", column " +
+                   std::to_string(script.errorColumn) + ": " + script.error);
+    }
+    if (!options.outDirectory && headless::snaps(script)) {
+        warning("the script snaps, but no snapshot is written without --out DIR");
+    }
 
     // Output paths are taken as given, before the program moves to its directory.
     if (options.outDirectory && !headless::prepareOutputDirectory(*options.outDirectory)) {
@@ -76,8 +78,11 @@ int main(int argc, char** argv) {
         if (getcwd(here.data(), here.size()) != nullptr)
             outDirectory = std::string(here.data()) + "/" + outDirectory;
     }
-    if (options.workingDirectory && chdir(options.workingDirectory->c_str()) != 0) {
-        usageError("cannot change to directory " + *options.workingDirectory);
+    const host_files::DataDirectoryChoice data = host_files::enterDataDirectory(options.workingDirectory);
+    if (!data.error.empty()) usageError(data.error);
+    if (!data.found) {
+        warning("no data files (prvkyus.dat, vzorceus.ndx) here or installed; the program will say they are "
+                "missing (give --data-dir DIR)");
     }
 
     const headless::SnapshotKinds kinds{options.svg ? pictures::Vector::svg : pictures::Vector::none,

@@ -1,7 +1,8 @@
 #pragma once
 // Where the PC display goes in the window: the largest rectangle of a PC
 // monitor's 4:3 shape, centred, with black bars around it; or, for square
-// pixels, the picture at the largest whole multiple of its size.
+// pixels, the picture at the largest whole multiple of its size. And the
+// window's first size, a whole multiple of the graphics screen.
 
 namespace desktop {
 
@@ -43,6 +44,25 @@ constexpr Box integerBox(int windowWidth, int windowHeight, int pictureWidth, in
     const int width = pictureWidth * factor;
     const int height = pictureHeight * factor;
     return {(windowWidth - width) / 2, (windowHeight - height) / 2, width, height};
+}
+
+struct WindowSize {
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const WindowSize&, const WindowSize&) = default;
+};
+
+// The window's first size: the picture at the largest whole multiple, at
+// least once, that fits the usable desktop area with `titleHeight` to spare
+// above it for the window's title bar.
+constexpr WindowSize firstWindowSize(int usableWidth, int usableHeight, int pictureWidth, int pictureHeight,
+                                     int titleHeight) {
+    if (pictureWidth <= 0 || pictureHeight <= 0) return {pictureWidth, pictureHeight};
+    const int across = usableWidth / pictureWidth;
+    const int down = (usableHeight - titleHeight) / pictureHeight;
+    int factor = across < down ? across : down;
+    if (factor < 1) factor = 1;
+    return {pictureWidth * factor, pictureHeight * factor};
 }
 
 }  // namespace desktop

@@ -12,7 +12,7 @@
 
 #include "app/elemarium.h"
 #include "host/sdl/command_line.h"
-#include "host/sdl/data_directory.h"
+#include "host/files/data_directory.h"
 #include "host/sdl/sdl_host.h"
 #include "host/sdl/sdl_video.h"
 #include "platform/machine.h"
@@ -41,25 +41,6 @@ desktop::FirstFrame firstFrameRequest() {
                                                             : desktop::FirstFrame::keepRunning;
 }
 
-std::string programDirectory() {
-    char* path = SDL_GetBasePath();
-    if (path == nullptr) return "";
-    std::string directory(path);
-    SDL_free(path);
-    return directory;
-}
-
-// Moves the program to the directory it reads its data files from.
-void enterDataDirectory(const std::optional<std::string>& asked) {
-    std::error_code error;
-    const desktop::DataDirectoryChoice choice = desktop::chooseDataDirectory(
-        {asked, std::filesystem::current_path(error).string(), programDirectory()});
-    if (!choice.error.empty()) usageError(choice.error, "");
-    if (choice.directory.empty()) return;
-    std::filesystem::current_path(choice.directory, error);
-    if (error) usageError("cannot use data directory " + choice.directory + ": " + error.message(), "");
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -70,11 +51,14 @@ int main(int argc, char* argv[]) {
         std::fputs(line.help ? desktop::usageText : "elemarium " ELEMARIUM_VERSION "\n", stdout);
         return 0;
     }
-    enterDataDirectory(line.dataDirectory);
+    std::error_code noDirectory;
+    const std::string startDirectory = std::filesystem::current_path(noDirectory).string();
+    const std::string error = host_files::enterDataDirectory(line.dataDirectory).error;
+    if (!error.empty()) usageError(error, "");
 
     desktop::DesktopWindow window(line.scaling);
     if (!window.open()) exitForNoDisplay(SDL_GetError());
-    desktop::SdlHost host(window, firstFrameRequest());
+    desktop::SdlHost host(window, firstFrameRequest(), startDirectory);
     platform::startMachine(platform::MachineConfig{}, host, line.programArguments);
     app::runElemarium();
 }

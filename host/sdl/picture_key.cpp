@@ -6,7 +6,11 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
 
+#include "host/files/whole_file.h"
 #include "host/pictures/picture_files.h"
 
 namespace desktop {
@@ -31,15 +35,65 @@ constexpr int mostPicturesPerSecond = 100;
 
 }  // namespace
 
-std::string picturesFolder(const std::optional<std::string>& xdgPictures, const std::optional<std::string>& home,
-                           bool (*isFolder)(const std::string& path)) {
-    if (xdgPictures) return *xdgPictures;
-    if (home && isFolder(*home + "/Pictures")) return *home + "/Pictures";
-    return ".";
+std::optional<std::string> picturesFolderInUserDirs(const std::string& text, const std::string& home) {
+    constexpr std::string_view key = "XDG_PICTURES_DIR=\"";
+    constexpr std::string_view homePrefix = "$HOME";
+    std::optional<std::string> folder;
+    std::size_t lineStart = 0;
+    while (lineStart < text.size()) {
+        std::size_t lineEnd = text.find('\n', lineStart);
+        if (lineEnd == std::string::npos) lineEnd = text.size();
+        std::string_view line(text.data() + lineStart, lineEnd - lineStart);
+        lineStart = lineEnd + 1;
+        while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+        if (!line.starts_with(key)) continue;
+        line.remove_prefix(key.size());
+        // The value up to its closing quote, a backslash taking the next character as it is.
+        std::string value;
+        bool closed = false;
+        for (std::size_t i = 0; i < line.size() && !closed; ++i) {
+            if (line[i] == '\\' && i + 1 < line.size()) {
+                value += line[++i];
+            } else if (line[i] == '"') {
+                closed = true;
+            } else {
+                value += line[i];
+            }
+        }
+        if (!closed) continue;
+        if (value.starts_with(homePrefix) && (value.size() == homePrefix.size() || value[homePrefix.size()] == '/')) {
+            folder = home + value.substr(homePrefix.size());
+        } else if (value.starts_with("/")) {
+            folder = value;
+        }
+    }
+    return folder;
 }
 
-std::string picturesFolderOfUser() {
-    return picturesFolder(environment("XDG_PICTURES_DIR"), environment("HOME"), existingFolder);
+std::string picturesFolder(const PicturesPlaces& places, bool (*isFolder)(const std::string& path)) {
+    if (places.xdgPictures) return *places.xdgPictures;
+    if (places.userDirs && places.home) {
+        if (std::optional<std::string> named = picturesFolderInUserDirs(*places.userDirs, *places.home)) return *named;
+    }
+    if (places.home && isFolder(*places.home)) return *places.home + "/Pictures";
+    return places.startDirectory;
+}
+
+std::optional<std::string> picturesFolderOfUser(const std::string& startDirectory) {
+    PicturesPlaces places{environment("XDG_PICTURES_DIR"), std::nullopt, environment("HOME"), startDirectory};
+    const std::optional<std::string> config = environment("XDG_CONFIG_HOME");
+    if (config || places.home) {
+        places.userDirs = host_files::readWholeFile((config ? *config : *places.home + "/.config") + "/user-dirs.dirs");
+    }
+    std::string folder = picturesFolder(places, existingFolder);
+    if (places.home && folder == *places.home + "/Pictures" && !existingFolder(folder) &&
+        ::mkdir(folder.c_str(), 0777) != 0) {
+        folder = startDirectory;
+    }
+    // The program runs in the folder it reads its data from.
+    std::error_code error;
+    if (std::filesystem::equivalent(folder, std::filesystem::current_path(error), error)) return std::nullopt;
+    return folder;
 }
 
 std::string pictureName(const std::tm& localTime) {
@@ -48,11 +102,12 @@ std::string pictureName(const std::tm& localTime) {
     return name.data();
 }
 
-std::string savePictures(const std::string& folder, const std::tm& localTime,
+std::string savePictures(const std::optional<std::string>& folder, const std::tm& localTime,
                          const pictures::GraphicsRecording& recording, platform::BlinkPhase phase) {
+    if (!folder) return "cannot save the picture: no pictures folder (set XDG_PICTURES_DIR)";
     const std::string name = pictureName(localTime);
     for (int n = 1; n <= mostPicturesPerSecond; ++n) {
-        const std::string base = folder + "/" + name + (n == 1 ? "" : "-" + std::to_string(n));
+        const std::string base = *folder + "/" + name + (n == 1 ? "" : "-" + std::to_string(n));
         if (exists(base + ".png") || exists(base + ".svg")) continue;
         pictures::PictureRequest request;
         request.vector = pictures::Vector::svg;

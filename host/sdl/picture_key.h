@@ -13,19 +13,36 @@
 
 namespace desktop {
 
-// Where pictures go: $XDG_PICTURES_DIR when it is set, else ~/Pictures when
-// that folder exists, else the current directory.
-std::string picturesFolder(const std::optional<std::string>& xdgPictures, const std::optional<std::string>& home,
-                           bool (*isFolder)(const std::string& path));
-std::string picturesFolderOfUser();
+// What says where the user's pictures go.
+struct PicturesPlaces {
+    std::optional<std::string> xdgPictures;  // $XDG_PICTURES_DIR
+    std::optional<std::string> userDirs;     // the text of the desktop's user-dirs.dirs, when there is one
+    std::optional<std::string> home;         // $HOME
+    std::string startDirectory;              // where the program was started
+};
+
+// The pictures folder named in the text of a user-dirs.dirs file
+// (XDG_PICTURES_DIR="$HOME/Pictures" or an absolute path), if any.
+std::optional<std::string> picturesFolderInUserDirs(const std::string& text, const std::string& home);
+
+// Where pictures go: $XDG_PICTURES_DIR when it is set, else the folder the
+// desktop's user-dirs.dirs names, else ~/Pictures when the home folder
+// exists (made when missing), else the folder the program was started from.
+std::string picturesFolder(const PicturesPlaces& places, bool (*isFolder)(const std::string& path));
+
+// The pictures folder of the user running the program, with ~/Pictures made
+// when it is the one and is missing. The program runs in its data folder,
+// which is never the pictures folder: none (nullopt) when it would be.
+std::optional<std::string> picturesFolderOfUser(const std::string& startDirectory);
 
 // The pictures' file name without extension, from the local date and time:
 // elemarium-YYYY-MM-DD-HHMMSS.
 std::string pictureName(const std::tm& localTime);
 
 // Saves the display into the folder under a name that no file has yet. What
-// to tell the user: the file written, or why none could be.
-std::string savePictures(const std::string& folder, const std::tm& localTime,
+// to tell the user: the file written, or why none could be (also when there
+// is no folder).
+std::string savePictures(const std::optional<std::string>& folder, const std::tm& localTime,
                          const pictures::GraphicsRecording& recording, platform::BlinkPhase phase);
 
 }  // namespace desktop

@@ -135,7 +135,7 @@ void SdlHost::savePicture() {
     const std::time_t clock = std::time(nullptr);
     std::tm localTime{};
     localtime_r(&clock, &localTime);
-    window_.showNotice(savePictures(picturesFolderOfUser(), localTime, recording_, window_.shownPhaseAt(now)), now);
+    window_.showNotice(savePictures(picturesFolderOfUser(startDirectory_), localTime, recording_, window_.shownPhaseAt(now)), now);
 }
 
 void SdlHost::handleEvent(const SDL_Event& event) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "host/pictures/graphics_recording.h"
@@ -23,7 +24,9 @@ enum class FirstFrame : std::uint8_t { keepRunning, exitAfter };
 
 class SdlHost final : public platform::Host {
 public:
-    SdlHost(DesktopWindow& window, FirstFrame firstFrame) : window_(window), firstFrame_(firstFrame) {}
+    // startDirectory: where the program was started, the last place for the picture key's pictures.
+    SdlHost(DesktopWindow& window, FirstFrame firstFrame, std::string startDirectory)
+        : window_(window), firstFrame_(firstFrame), startDirectory_(std::move(startDirectory)) {}
 
     void pause(std::uint32_t pauseMs) override;
     void pauseUntilInput(std::uint32_t pauseMs) override;
@@ -55,6 +58,7 @@ private:
     DesktopWindow& window_;
     Speaker speaker_;
     FirstFrame firstFrame_;
+    std::string startDirectory_;
     std::optional<std::uint64_t> lastPresentMs_;  // none before the first frame
     pictures::GraphicsRecording recording_;
     PointerVisibility pointerVisibility_;

@@ -16,9 +16,13 @@ namespace desktop {
 namespace {
 
 constexpr const char* windowTitle = "Elemarium 2.0";
-// The window opens at the size of the graphics screen: a PC monitor's 4:3.
-constexpr int initialWidth = 640;
-constexpr int initialHeight = 480;
+// The window opens at a whole multiple of the graphics screen, a PC
+// monitor's 4:3, as large as the desktop allows (so that the first look is
+// crisp), and may be made no smaller than it.
+constexpr int graphicsWidth = 640;
+constexpr int graphicsHeight = 480;
+// Room left on the desktop for the window's title bar and frame.
+constexpr int titleBarHeight = 32;
 constexpr int minimumWidth = 640;
 constexpr int minimumHeight = 480;
 constexpr std::uint64_t noticeMs = 4000;
@@ -80,8 +84,11 @@ bool DesktopWindow::open() {
         SDL_SetError("no window system to show the window on");
         return false;
     }
-    window_.reset(SDL_CreateWindow(windowTitle, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                                   initialWidth, initialHeight, SDL_WINDOW_RESIZABLE));
+    SDL_Rect usable{0, 0, graphicsWidth, graphicsHeight + titleBarHeight};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    const WindowSize size = firstWindowSize(usable.w, usable.h, graphicsWidth, graphicsHeight, titleBarHeight);
+    window_.reset(SDL_CreateWindow(windowTitle, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, size.width,
+                                   size.height, SDL_WINDOW_RESIZABLE));
     if (!window_) return false;
     SDL_SetWindowMinimumSize(window_.get(), minimumWidth, minimumHeight);
     SDL_StartTextInput();

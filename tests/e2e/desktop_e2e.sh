@@ -174,7 +174,8 @@ export SDL_AUDIODRIVER=dummy
 
 # ---- 1. First screen, a key, closing the window
 start_program
-within 10 has_size 640 480 || fail "the window is not 640x480"
+# The 1280x1024 screen holds the 640x480 graphics screen twice, with room for a title bar.
+within 10 has_size 1280 960 || fail "the window did not open at twice the PC picture, 1280x960"
 within 10 shows_first_screen ||
     fail "the window does not show the first screen: $("$PROBE" colours "$WINDOW" | head -n 6 | tr '\n' ' ')"
 first=$(pictures)
@@ -197,7 +198,7 @@ within 10 has_size 1280 1024 || fail "F11 without a window manager did not cover
 within 10 is_black 0 0 1280 32 || fail "full screen: no black bar above the picture"
 within 10 shows_first_screen 0 32 1280 960 || fail "full screen: the whole picture is not in the 1280x960 box"
 xdotool key F11
-within 10 has_size 640 480 || fail "F11 twice did not bring the window back to 640x480"
+within 10 has_size 1280 960 || fail "F11 twice did not bring the window back to 1280x960"
 shows_one_of_first() {
     local now
     now=$(checksum) && [[ " $first" == *" $now "* ]]
@@ -225,13 +226,14 @@ expect_exit 0 "the key $KEY_THAT_ENDS_PROGRAM"
 echo "ok: F11, letterbox, ending by a key"
 
 # ---- 3. Started where there are no data files, the program finds its own
-# (here: data/ of the source tree): F shows the blue substance list, not the
+# (here: data/ beside the program in the build tree): F shows the blue substance list, not the
 # red box that says the file is missing. With --integer-scale the 640x400
-# text screen stands once, unscaled, between black bars in the 640x480 window.
+# text screen stands twice as large, 1280x800, between black bars in the
+# 1280x960 window.
 start_program --integer-scale
-within 10 shows_first_screen 0 40 640 400 || fail "--integer-scale: the text screen is not in the middle 640x400"
-within 10 is_black 0 0 640 40 || fail "--integer-scale: no black bar above the text screen"
-within 10 is_black 0 440 640 40 || fail "--integer-scale: no black bar below the text screen"
+within 10 shows_first_screen 0 80 1280 800 || fail "--integer-scale: the text screen is not in the middle 1280x800"
+within 10 is_black 0 0 1280 80 || fail "--integer-scale: no black bar above the text screen"
+within 10 is_black 0 880 1280 80 || fail "--integer-scale: no black bar below the text screen"
 xdotool key f
 shows_list() {
     local colours
@@ -287,12 +289,47 @@ PROGRAM_PID=$!
 expect_exit 0 "ELEMARIUM_EXIT_AFTER_FIRST_FRAME=1"
 echo "ok: exit after the first frame"
 
-# ---- 4. F12 saves the picture into the pictures folder, and stays with the host
+# ---- 7. F12 without XDG_PICTURES_DIR, in scratch homes: the pictures go into
+# the folder the desktop's user-dirs.dirs names (a Czech desktop's here), else
+# into ~/Pictures (made when missing), else into the folder the program was
+# started from; never into the data folder the program reads.
+DATA_FOLDER=$(cd "$(dirname "$ELEMARIUM")/data" && pwd) || fail "no data folder beside $ELEMARIUM"
+title_has() { xdotool getwindowname "$WINDOW" 2>/dev/null | grep -qF "$1"; }
+f12_saves_into() {
+    local folder=$1 saved stray
+    start_program
+    within 10 shows_first_screen || fail "F12 into $folder: the window does not show the first screen"
+    xdotool key F12
+    has_picture() { saved=$(ls "$folder"/elemarium-*.png 2>/dev/null | head -n 1) && [ -n "$saved" ]; }
+    within 10 has_picture || fail "F12 saved no picture into $folder (HOME=$HOME)"
+    within 10 title_has "saved $saved" || fail "the title does not say that the picture went to $saved"
+    xdotool key "$KEY_THAT_ENDS_PROGRAM"
+    expect_exit 0 "the key $KEY_THAT_ENDS_PROGRAM after F12 into $folder"
+    stray=$(find "$DATA_FOLDER" "$WORK" -name 'elemarium-*' ! -path "$folder/elemarium-*")
+    [ -z "$stray" ] || fail "F12 into $folder also wrote: $stray"
+    rm -f "$folder"/elemarium-*
+}
+ORIGINAL_HOME=${HOME:-}
+unset XDG_PICTURES_DIR XDG_CONFIG_HOME
+export HOME="$WORK/home-without-pictures"
+mkdir -p "$HOME"
+f12_saves_into "$HOME/Pictures"
+export HOME="$WORK/home-czech"
+mkdir -p "$HOME/.config" "$HOME/Obrázky"
+printf '# written by the desktop\nXDG_PICTURES_DIR="$HOME/Obrázky"\n' >"$HOME/.config/user-dirs.dirs"
+f12_saves_into "$HOME/Obrázky"
+[ ! -e "$HOME/Pictures" ] || fail "F12 made ~/Pictures although user-dirs.dirs names another folder"
+export HOME="$WORK/no-such-home"
+f12_saves_into "$WORK"
+[ ! -e "$HOME" ] || fail "F12 made a home folder"
+export HOME=$ORIGINAL_HOME
+echo "ok: F12 finds the pictures folder in a scratch home, never the data folder"
+
+# ---- 8. F12 saves the picture into the pictures folder, and stays with the host
 export XDG_PICTURES_DIR="$WORK/pictures"
 mkdir -p "$XDG_PICTURES_DIR"
 saved_png() { ls "$XDG_PICTURES_DIR"/elemarium-*.png 2>/dev/null | head -n 1; }
 has_saved() { [ -n "$(saved_png)" ]; }
-title_has() { xdotool getwindowname "$WINDOW" 2>/dev/null | grep -q "$1"; }
 title_is_plain() { xdotool getwindowname "$WINDOW" 2>/dev/null | grep -q "$TITLE"; }
 start_program
 within 10 shows_first_screen || fail "F12 run: the window does not show the first screen"
@@ -303,8 +340,14 @@ png=$(saved_png)
 within 10 title_has "saved" || fail "the title does not say where the picture went"
 [ "$(pictures)" = "$first" ] || fail "F12 changed the main menu"
 rm -f "$XDG_PICTURES_DIR"/*
-xdotool key p  # the periodic table, a graphics screen as large as the window
-table=$(next_pictures "$first") || fail "p did not show the periodic table"
+# The periodic table, a graphics screen as large as the window: at the
+# picture's own size, so that the saved PNG is the window's picture pixel for pixel.
+xdotool windowsize "$WINDOW" 640 480
+within 10 has_size 640 480 || fail "the window did not become 640x480"
+within 10 shows_first_screen || fail "the 640x480 window does not show the main menu"
+menu=$(pictures)
+xdotool key p
+table=$(next_pictures "$menu") || fail "p did not show the periodic table"
 xdotool key F12
 within 10 has_saved || fail "F12 saved no picture of the periodic table"
 png=$(saved_png)

@@ -3,6 +3,7 @@
 #include "host/headless/key_script.h"
 #include "platform/scan_codes.h"
 
+using headless::KeyScript;
 using headless::KeyStroke;
 using headless::parseKeyScript;
 using headless::ScriptStep;
@@ -95,35 +96,47 @@ TEST(KeyScript, PointerTokensTakeTheirPositionAndStandAlone) {
     EXPECT_EQ(script.steps, expected);
 }
 
-TEST(KeyScript, MistakesAreNamed) {
+// Each mistake is named, with the line and column (a column per character)
+// of the word it is in.
+TEST(KeyScript, MistakesAreNamedWhereTheyAre) {
     struct Case {
         const char* script;
         const char* error;
+        int line;
+        int column;
     };
     const Case cases[] = {
-        {"Up Foo", "unknown key name: Foo"},
-        {"F11", "unknown key name: F11"},
-        {"Ctrl+", "unknown key name: Ctrl+"},
-        {"Hyper+A", "unknown key name: Hyper+A"},
-        {"\"abc", "unterminated quoted text"},
-        {"[ Up", "[ without ]"},
-        {"Up ]", "] without ["},
-        {"[ [ Up ] ]", "nested ["},
-        {"[ snap ]", "'snap' inside [ ]"},
-        {"\xC3\xA9", "unknown key name: \xC3\xA9"},
-        {"click", "click needs a position X Y within 0..639 and 0..479"},
-        {"click 3", "click needs a position X Y within 0..639 and 0..479"},
-        {"dblclick 640 3", "dblclick needs a position X Y within 0..639 and 0..479"},
-        {"rclick 3 480", "rclick needs a position X Y within 0..639 and 0..479"},
-        {"click -1 3", "click needs a position X Y within 0..639 and 0..479"},
-        {"click 1e2 3", "click needs a position X Y within 0..639 and 0..479"},
-        {"wheel", "wheel needs up or down"},
-        {"wheel Up", "wheel needs up or down"},
-        {"[ click 1 1 ]", "'click' inside [ ]"},
+        {"Up Foo", "unknown key name: Foo", 1, 4},
+        {"F11", "unknown key name: F11", 1, 1},
+        {"Ctrl+", "unknown key name: Ctrl+", 1, 1},
+        {"Hyper+A", "unknown key name: Hyper+A", 1, 1},
+        {"\"abc", "unterminated quoted text", 1, 1},
+        {"[ Up", "[ without ]", 1, 1},
+        {"Up ]", "] without [", 1, 4},
+        {"[ [ Up ] ]", "nested [", 1, 3},
+        {"[ snap ]", "'snap' inside [ ]", 1, 3},
+        {"\xC3\xA9", "unknown key name: \xC3\xA9", 1, 1},
+        {"click", "click needs a position X Y within 0..639 and 0..479", 1, 1},
+        {"click 3", "click needs a position X Y within 0..639 and 0..479", 1, 1},
+        {"dblclick 640 3", "dblclick needs a position X Y within 0..639 and 0..479", 1, 1},
+        {"rclick 3 480", "rclick needs a position X Y within 0..639 and 0..479", 1, 1},
+        {"click -1 3", "click needs a position X Y within 0..639 and 0..479", 1, 1},
+        {"click 1e2 3", "click needs a position X Y within 0..639 and 0..479", 1, 1},
+        {"wheel", "wheel needs up or down", 1, 1},
+        {"wheel Up", "wheel needs up or down", 1, 1},
+        {"[ click 1 1 ]", "'click' inside [ ]", 1, 3},
+        {"Up\n\xC3\xA9\tFoo", "unknown key name: \xC3\xA9", 2, 1},
+        {"Up\n \"\xC3\xA9\" Foo", "cannot type the character in \"\xC3\xA9\"", 2, 2},
+        {"Up\n\n  click 3 x", "click needs a position X Y within 0..639 and 0..479", 3, 3},
+        {"Up\r\n[ Down\r\n  Up", "[ without ]", 2, 1},
+        {"Up\n[ Down ]\n\"ab\\\" ]", "unterminated quoted text", 3, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
-        EXPECT_EQ(parseKeyScript(c.script).error, c.error);
+        const KeyScript script = parseKeyScript(c.script);
+        EXPECT_EQ(script.error, c.error);
+        EXPECT_EQ(script.errorLine, c.line);
+        EXPECT_EQ(script.errorColumn, c.column);
     }
 }
 

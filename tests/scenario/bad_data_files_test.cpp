@@ -79,7 +79,7 @@ std::map<std::string, std::string> directoryContents(const fs::path& directory) 
 void runOver(HeadlessRun& run, const std::string& keys) {
     const std::map<std::string, std::string> before = directoryContents(run.workDirectory());
     ASSERT_EQ(run.run({}, keys), 0);
-    EXPECT_EQ(run.standardError(), "script exhausted\n");
+    EXPECT_EQ(run.standardError(), "");
     EXPECT_TRUE(directoryContents(run.workDirectory()) == before) << "the work directory changed";
 }
 

@@ -150,7 +150,7 @@ TEST(DeviceFaults, EveryCodeOnDiskAndPrinterInEveryKindOfOperation) {
                        " snap x snap Esc snap";
             }
             ASSERT_EQ(run.run(options, keys), 0);
-            EXPECT_EQ(run.standardError(), "script exhausted\n");
+            EXPECT_EQ(run.standardError(), "");
             EXPECT_EQ(alarmCount(run), 3);
             if (even) {
                 expectBox(run, 1, fault);

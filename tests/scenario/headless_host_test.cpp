@@ -68,8 +68,81 @@ TEST(HeadlessHost, SnapshotsAreNumberedAndTheEndOfTheRunWritesOneToo) {
 TEST(HeadlessHost, AnExhaustedScriptEndsTheRunWithStatusZero) {
     HeadlessRun run;
     EXPECT_EQ(run.run({}, "Down Up"), 0);
-    EXPECT_EQ(run.standardError(), "script exhausted\n");
+    EXPECT_EQ(run.standardError(), "");
     EXPECT_EQ(run.snapshotCount(), 1);
+}
+
+void writeFile(const std::filesystem::path& path, const char* text) {
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fputs(text, file);
+    std::fclose(file);
+}
+
+// Started without --data-dir, the host reads the user's own files where it
+// was started, and otherwise the build tree's (here) or the installed ones.
+TEST(HeadlessHost, FindsTheDataFilesAsTheDesktopProgramDoes) {
+    HeadlessRun found;
+    found.setLauncher({"env", "-C", found.workDirectory().string()});
+    ASSERT_EQ(found.runRaw({"--out", found.outDirectory().string(), "--keys", "f snap"}), 0);
+    EXPECT_EQ(found.standardError(), "");
+    EXPECT_EQ(found.charactersAt(1, 10, 6, 9), "1-butanol");
+
+    HeadlessRun own;
+    writeFile(own.workDirectory() / "vzorceus.ndx", "my own substance\r\n");
+    own.setLauncher({"env", "-C", own.workDirectory().string()});
+    ASSERT_EQ(own.runRaw({"--out", own.outDirectory().string(), "--keys", "f snap"}), 0);
+    EXPECT_EQ(own.charactersAt(1, 10, 6, 16), "my own substance");
+}
+
+// Where a run would go wrong without a word, the host says so on standard
+// error; a key script's mistake is named by its line and column.
+TEST(HeadlessHost, SaysWhereARunGoesWrong) {
+    HeadlessRun run;
+    const std::string work = run.workDirectory().string();
+    writeFile(run.workDirectory() / "typo.keys", "Down\n  Up Hyper\n");
+    writeFile(run.workDirectory() / "quote.keys", "Down\n\n[ Up \"caf\n");
+    writeFile(run.workDirectory() / "group.keys", "Down\n  [ Up\nDown\n");
+    struct Case {
+        std::vector<std::string> arguments;
+        int status;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--cwd", work, "--keys", "snap q"},
+         0,
+         "elemarium-headless: warning: the script snaps, but no snapshot is written without --out DIR\n"},
+        {{"--cwd", work, "--keys", "Down q"}, 0, ""},
+        {{"--cwd", work, "--keys", "Down\nUp\tCtrl+"}, 2,
+         "elemarium-headless: key script: line 2, column 4: unknown key name: Ctrl+\n"},
+        {{"--cwd", work, "--keys-file", work + "/typo.keys"}, 2,
+         "elemarium-headless: key file " + work + "/typo.keys: line 2, column 6: unknown key name: Hyper\n"},
+        {{"--cwd", work, "--keys-file", work + "/quote.keys"}, 2,
+         "elemarium-headless: key file " + work + "/quote.keys: line 3, column 6: unterminated quoted text\n"},
+        {{"--cwd", work, "--keys-file", work + "/group.keys"}, 2,
+         "elemarium-headless: key file " + work + "/group.keys: line 2, column 3: [ without ]\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        EXPECT_EQ(run.runRaw(c.arguments), c.status);
+        EXPECT_EQ(run.standardError(), c.message);
+    }
+}
+
+// A host with no data files anywhere near it, started where there are none:
+// it says so, and the program runs on to say that the files are missing.
+TEST(HeadlessHost, SaysWhenItFindsNoDataFiles) {
+    HeadlessRun run;
+    const std::filesystem::path alone = run.workDirectory() / "alone" / "elemarium-headless";
+    std::filesystem::create_directories(alone.parent_path());
+    std::filesystem::copy_file(ELEMARIUM_HEADLESS_PATH, alone);
+    run.setProgram(alone.string());
+    run.setLauncher({"env", "-C", run.workDirectory().string()});
+    ASSERT_EQ(run.runRaw({"--out", run.outDirectory().string(), "--keys", "f snap"}), 0);
+    EXPECT_EQ(run.standardError(),
+              "elemarium-headless: warning: no data files (prvkyus.dat, vzorceus.ndx) here or installed; the "
+              "program will say they are missing (give --data-dir DIR)\n");
+    EXPECT_NE(run.textRows(1)[11].find("VZORCEUS.NDX not"), std::string::npos) << run.textRows(1)[11];
 }
 
 TEST(HeadlessHost, KeysFileAndWorkingDirectory) {
@@ -142,14 +215,14 @@ TEST(HeadlessHost, BadUsageNamesTheProblemWithStatusTwo) {
     const Case cases[] = {
         {{"--frobnicate"},
          "elemarium-headless: unknown option: --frobnicate\nTry 'elemarium-headless --help' for more information.\n"},
-        {{"--keys", "Up Hyper"}, "elemarium-headless: key script: unknown key name: Hyper\n"},
+        {{"--keys", "Up Hyper"}, "elemarium-headless: key script: line 1, column 4: unknown key name: Hyper\n"},
         {{"--keys-file", "/nonexistent/keys"}, "elemarium-headless: cannot read key file /nonexistent/keys\n"},
         {{"--out", "/proc/version"}, "elemarium-headless: cannot write snapshots into /proc/version\n"},
         {{"--trace", "/nonexistent/trace"}, "elemarium-headless: cannot write trace file /nonexistent/trace\n"},
         {{"--adapter", "mda"},
          "elemarium-headless: unknown adapter: mda (vga, mcga, ega or cga)\nTry 'elemarium-headless --help' for more information.\n"},
-        {{"--cwd", "/nonexistent"}, "elemarium-headless: cannot change to directory /nonexistent\n"},
-        {{"--data-dir", "/nonexistent"}, "elemarium-headless: cannot change to directory /nonexistent\n"},
+        {{"--cwd", "/nonexistent"}, "elemarium-headless: no data directory /nonexistent\n"},
+        {{"--data-dir", "/nonexistent"}, "elemarium-headless: no data directory /nonexistent\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

@@ -33,7 +33,7 @@ std::vector<std::string> readLines(const std::filesystem::path& path) {
     return lines;
 }
 
-HeadlessRun::HeadlessRun() {
+HeadlessRun::HeadlessRun() : program_(ELEMARIUM_HEADLESS_PATH) {
     root_ = std::filesystem::temp_directory_path() /
             ("elemarium-scenario-" + std::to_string(::getpid()) + "-" + std::to_string(runCounter++));
     std::filesystem::remove_all(root_);
@@ -58,7 +58,7 @@ int HeadlessRun::runRaw(const std::vector<std::string>& arguments) {
         std::istringstream words(wrapper);
         for (std::string word; words >> word;) argv.push_back(word);
     }
-    argv.push_back(ELEMARIUM_HEADLESS_PATH);
+    argv.push_back(program_);
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     const int status = testing_support::runProgram(argv, outPath, errPath);
     stdout_ = readFile(outPath);

@@ -33,6 +33,8 @@ public:
     // a command that runs it as another user. The words of the environment
     // variable ELEMARIUM_HEADLESS_WRAPPER (e.g. "valgrind -q") follow them.
     void setLauncher(std::vector<std::string> launcher) { launcher_ = std::move(launcher); }
+    // Runs this copy of the host instead of the one of the build tree.
+    void setProgram(std::string program) { program_ = std::move(program); }
 
     const std::string& standardOutput() const { return stdout_; }
     const std::string& standardError() const { return stderr_; }
@@ -57,6 +59,7 @@ private:
     std::filesystem::path snapshotPath(int snapshot, const char* extension) const;
     std::filesystem::path root_;
     std::vector<std::string> launcher_;
+    std::string program_;
     std::string stdout_;
     std::string stderr_;
 };

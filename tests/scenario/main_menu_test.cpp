@@ -152,7 +152,7 @@ TEST(MainMenu, QuitEndsWithStatusZero) {
         SCOPED_TRACE(keys);
         HeadlessRun glyphs;
         EXPECT_EQ(glyphs.run({}, keys), 0);
-        EXPECT_EQ(glyphs.standardError(), "");  // ended by Quit, not by the script
+        EXPECT_EQ(glyphs.standardError(), "");  // nothing said on a normal end
         EXPECT_EQ(glyphs.snapshotCount(), 1);
         // With the glyph set put back the screen is cleared.
         for (int row = 1; row <= 25; ++row) EXPECT_EQ(glyphs.charactersAt(1, 1, row, 80), std::string(80, ' '));

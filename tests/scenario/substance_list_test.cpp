@@ -278,7 +278,7 @@ TEST_F(SubstanceList, BrokenRecordsNeverBreakTheList) {
     for (int i = 0; i < 20; ++i) keys += " Down";
     keys += " PgDn PgDn PgDn PgUp PgUp Up Up Enter x F7 \"x\" Enter snap Esc Esc";
     EXPECT_EQ(run.run({}, keys), 0);
-    EXPECT_EQ(run.standardError(), "script exhausted\n");
+    EXPECT_EQ(run.standardError(), "");
     // The list's window and frame are intact.
     EXPECT_EQ(run.cell(1, 5, 22).character, 0xC6);
     EXPECT_EQ(run.cell(1, 64, 22).character, 0xE3);

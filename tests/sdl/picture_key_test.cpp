@@ -13,21 +13,54 @@
 
 namespace {
 
-bool homePicturesExists(const std::string& path) { return path == "/home/pupil/Pictures"; }
+// The homes that exist here: a pupil's and a teacher's.
+bool homeExists(const std::string& path) { return path == "/home/pupil" || path == "/home/teacher"; }
 
-TEST(PictureKey, PicturesGoToTheUsersPicturesFolder) {
+TEST(PictureKey, PicturesGoToTheUsersPicturesFolderNeverWhereTheProgramStarted) {
+    const std::string czech = "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Plocha\"\n"
+                              "XDG_PICTURES_DIR=\"$HOME/Obr\xC3\xA1zky\"\n";
     struct Case {
-        std::optional<std::string> xdg, home;
+        const char* what;
+        std::optional<std::string> xdg, userDirs, home;
         const char* folder;
     };
     const Case cases[] = {
-        {"/data/pictures", "/home/pupil", "/data/pictures"},
-        {std::nullopt, "/home/pupil", "/home/pupil/Pictures"},
-        {std::nullopt, "/home/teacher", "."},  // no Pictures folder there
-        {std::nullopt, std::nullopt, "."},
+        {"the environment first", "/data/pictures", czech, "/home/pupil", "/data/pictures"},
+        {"then user-dirs.dirs", std::nullopt, czech, "/home/pupil", "/home/pupil/Obr\xC3\xA1zky"},
+        {"user-dirs.dirs naming no pictures", std::nullopt, "XDG_MUSIC_DIR=\"$HOME/M\"\n", "/home/pupil",
+         "/home/pupil/Pictures"},
+        {"no user-dirs.dirs: ~/Pictures", std::nullopt, std::nullopt, "/home/teacher", "/home/teacher/Pictures"},
+        {"a home that does not exist", std::nullopt, std::nullopt, "/nonexistent", "/started/here"},
+        {"no home", std::nullopt, czech, std::nullopt, "/started/here"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(desktop::picturesFolder(c.xdg, c.home, homePicturesExists), c.folder) << c.folder;
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(desktop::picturesFolder({c.xdg, c.userDirs, c.home, "/started/here"}, homeExists), c.folder);
+    }
+}
+
+// user-dirs.dirs as the desktop's own tools write and read it.
+TEST(PictureKey, UserDirsNameThePicturesFolder) {
+    struct Case {
+        const char* text;
+        std::optional<std::string> folder;
+    };
+    const Case cases[] = {
+        {"XDG_PICTURES_DIR=\"$HOME/Obr\xC3\xA1zky\"", "/home/pupil/Obr\xC3\xA1zky"},
+        {"  XDG_PICTURES_DIR=\"/srv/pictures\"\n", "/srv/pictures"},
+        {"XDG_PICTURES_DIR=\"$HOME\"\n", "/home/pupil"},
+        {"XDG_PICTURES_DIR=\"$HOME/My \\\"best\\\" shots\"\n", "/home/pupil/My \"best\" shots"},
+        {"XDG_PICTURES_DIR=\"$HOME/A\"\nXDG_PICTURES_DIR=\"$HOME/B\"\n", "/home/pupil/B"},  // the last one counts
+        {"# XDG_PICTURES_DIR=\"$HOME/Old\"\n", std::nullopt},
+        {"XDG_PICTURES_DIR=\"relative/pictures\"\n", std::nullopt},
+        {"XDG_PICTURES_DIR=\"$HOMEWORK/x\"\n", std::nullopt},
+        {"XDG_PICTURES_DIR=\"$HOME/unclosed\n", std::nullopt},
+        {"XDG_PICTURES_DIRS=\"$HOME/x\"\n", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(desktop::picturesFolderInUserDirs(c.text, "/home/pupil"), c.folder);
     }
 }
 
@@ -86,6 +119,12 @@ TEST_F(PictureKeySaving, AFolderThatCannotBeWrittenIsSaid) {
     const std::string message = desktop::savePictures((notAFolder / "pictures").string(), time, recording, {});
     EXPECT_EQ(message.rfind("cannot save the picture: cannot write ", 0), 0u) << message;
     EXPECT_NE(message.find("Not a directory"), std::string::npos) << message;
+}
+
+TEST_F(PictureKeySaving, NoFolderIsSaid) {
+    EXPECT_EQ(desktop::savePictures(std::nullopt, time, recording, {}),
+              "cannot save the picture: no pictures folder (set XDG_PICTURES_DIR)");
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "host/sdl/data_directory.h"
+#include "host/files/data_directory.h"
 
 #include <gtest/gtest.h>
 
@@ -28,8 +28,7 @@ TEST(DataDirectory, OwnFilesWinThenTheInstalledDirectory) {
     touch(root / "prefix/share/elemarium/prvkyus.dat");  // an installed program
     touch(root / "prefix/share/elemarium/vzorceus.ndx");
     fs::create_directories(root / "prefix/bin");
-    touch(root / "source/data/prvkyus.dat");  // a program built in build/ of its source
-    fs::create_directories(root / "source/build");
+    touch(root / "elsewhere/build/data/prvkyus.dat");  // a program in a build tree, data laid out beside it
     fs::create_directories(root / "alone/bin");  // a program without data anywhere
 
     struct Case {
@@ -39,6 +38,7 @@ TEST(DataDirectory, OwnFilesWinThenTheInstalledDirectory) {
         const char* program;
         std::string directory;  // relative to the root; "" stays in the current directory
         std::string error;
+        bool found = true;
     };
     const std::string missing = (root / "missing").string();
     const std::string file = (root / "own/vzorceus.ndx").string();
@@ -47,17 +47,18 @@ TEST(DataDirectory, OwnFilesWinThenTheInstalledDirectory) {
         {"anything under a data file's name", {}, "odd", "prefix/bin", "", ""},
         {"none here: the installed directory", {}, "empty", "prefix/bin", "prefix/share/elemarium", ""},
         {"other files are not data files", {}, "empty-but-other", "prefix/bin", "prefix/share/elemarium", ""},
-        {"none here: the build tree's data", {}, "empty", "source/build", "source/data", ""},
-        {"none anywhere: the current directory", {}, "empty", "alone/bin", "", ""},
+        {"none here: the build tree's data", {}, "empty", "elsewhere/build", "elsewhere/build/data", ""},
+        {"none anywhere: the current directory", {}, "empty", "alone/bin", "", "", false},
         {"asked outright, over own files", (root / "empty").string(), "own", "prefix/bin", "empty", ""},
         {"asked, missing", missing, "own", "prefix/bin", "", "no data directory " + missing},
         {"asked, a file", file, "empty", "prefix/bin", "", "no data directory " + file},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const desktop::DataDirectoryChoice choice = desktop::chooseDataDirectory(
+        const host_files::DataDirectoryChoice choice = host_files::chooseDataDirectory(
             {c.asked, (root / c.current).string(), (root / c.program).string() + "/"});
         EXPECT_EQ(choice.error, c.error);
+        EXPECT_EQ(choice.found, c.found);
         const std::string expected =
             c.directory.empty() ? "" : (root / c.directory).lexically_normal().string();
         EXPECT_EQ(fs::path(choice.directory).lexically_normal().string(), expected);
