@@ -22,8 +22,12 @@ expected=(
     bin/elemarium-headless
     share/elemarium/prvkyus.dat
     share/elemarium/vzorceus.ndx
-    share/man/man1/elemarium.1
-    share/man/man1/elemarium-headless.1
+    bin/elemarium-catalogue
+    share/man/man1/elemarium.1.gz
+    share/man/man1/elemarium-headless.1.gz
+    share/man/man1/elemarium-catalogue.1.gz
+    share/doc/elemarium/copyright
+    share/doc/elemarium/changelog.gz
 )
 desktop=no
 if [ -e "$BUILD/elemarium" ]; then
@@ -72,14 +76,14 @@ if [ $desktop = yes ]; then
 fi
 
 if command -v man >/dev/null && command -v groff >/dev/null; then
-    for page in elemarium elemarium-headless; do
-        file=$PREFIX/share/man/man1/$page.1
+    for page in elemarium elemarium-headless elemarium-catalogue; do
+        file=$PREFIX/share/man/man1/$page.1.gz
         [ -f "$file" ] || continue
         warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings=w -l "$file" 2>&1 >/dev/null)
         [ -z "$warnings" ] || fail "man --warnings $page.1: $warnings"
         LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$file" 2>/dev/null | grep -q "EXIT STATUS" || fail "$page.1 shows no EXIT STATUS"
     done
-    out=$(LC_ALL=C.UTF-8 MANWIDTH=1000 man -l "$PREFIX/share/man/man1/elemarium.1" 2>/dev/null)
+    out=$(LC_ALL=C.UTF-8 MANWIDTH=1000 man -l "$PREFIX/share/man/man1/elemarium.1.gz" 2>/dev/null)
     for needed in "degrees Celsius" "kilograms per cubic metre" "--data-dir" "Search field" "Periodic table"; do
         grep -q -- "$needed" <<<"$out" || fail "elemarium(1) does not say '$needed'"
     done

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# The Debian package: built by CPack from the build tree, its dependencies as
-# dpkg-shlibdeps found them, installed with apt-get as a user would install a
-# downloaded package, run, and removed again without a trace.
+# The Debian package, checked without touching the machine's own packages: built
+# by CPack from the build tree, its control fields and dependencies (as
+# dpkg-shlibdeps found them), its contents, Debian's package checker lintian
+# with no error or warning, and the package unpacked into a scratch root, its
+# programs run there. Nothing is installed, replaced or removed: an elemarium
+# the user installed stays exactly as it was, which the test checks too.
 #
 #   package_test.sh BUILD_DIRECTORY
 #
-# Exits 77 (skipped) where packages cannot be installed: no apt-get and
-# dpkg-deb (not a Debian system), or neither root nor sudo without a password.
+# Exits 77 (skipped) on a system without dpkg-deb (not Debian), and where
+# lintian is not installed, unless CI=true (then it fails).
 
 set -u
 BUILD=$1
@@ -14,18 +17,23 @@ WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 . "$(dirname "$0")/installed_checks.sh"
 
-for tool in apt-get dpkg-deb dpkg-shlibdeps; do
+for tool in dpkg-deb dpkg-shlibdeps dpkg-query; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not here: not a Debian system"; exit 77; }
 done
-if [ "$(id -u)" -eq 0 ]; then
-    sudo=()
-elif sudo -n true 2>/dev/null; then
-    sudo=(sudo -n)
-else
-    echo "SKIP: installing a package needs root or sudo without a password"
+if ! command -v lintian >/dev/null; then
+    [ "${CI:-}" = true ] && fail "lintian is not installed (Debian package lintian, scripts/setup.sh)"
+    echo "SKIP: lintian is not installed (Debian package lintian)"
     exit 77
 fi
-apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -y -q -o DPkg::Lock::Timeout=300)
+
+# What the machine has of elemarium now: the package's state and its files' sums.
+installed_state() {
+    dpkg-query -W -f='${Status} ${Version}\n' elemarium 2>/dev/null
+    dpkg-query -L elemarium 2>/dev/null | while IFS= read -r path; do
+        [ -f "$path" ] && md5sum "$path"
+    done
+}
+before=$(installed_state)
 
 (cd "$WORK" && cpack -G DEB --config "$BUILD/CPackConfig.cmake" -B "$WORK/package") >"$WORK/cpack.log" 2>&1 ||
     fail "cpack: $(cat "$WORK/cpack.log")"
@@ -40,14 +48,39 @@ if [ -e "$BUILD/elemarium" ]; then
 fi
 echo "ok: $(basename "$deb"), depends on $depends"
 
-"${apt[@]}" install "$deb" >"$WORK/apt.log" 2>&1 || fail "apt-get install: $(tail -n 20 "$WORK/apt.log")"
-check_installed_programs /usr/bin /usr/share/elemarium "$WORK"
-[ -n "$(man -w elemarium 2>/dev/null)" ] || fail "man elemarium finds no page after installing"
-echo "ok: installed with apt-get and run"
-
-"${apt[@]}" remove elemarium >"$WORK/apt.log" 2>&1 || fail "apt-get remove: $(tail -n 20 "$WORK/apt.log")"
-for file in /usr/bin/elemarium-headless /usr/bin/elemarium /usr/share/elemarium/prvkyus.dat; do
-    [ ! -e "$file" ] || fail "$file is still there after removing the package"
+contents=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
+for file in ./usr/bin/elemarium-headless ./usr/bin/elemarium-catalogue ./usr/share/elemarium/prvkyus.dat \
+    ./usr/share/elemarium/vzorceus.ndx ./usr/share/man/man1/elemarium.1.gz \
+    ./usr/share/man/man1/elemarium-headless.1.gz ./usr/share/man/man1/elemarium-catalogue.1.gz \
+    ./usr/share/doc/elemarium/changelog.gz ./usr/share/doc/elemarium/copyright \
+    ./usr/share/lintian/overrides/elemarium; do
+    grep -qxF "$file" <<<"$contents" || fail "the package holds no $file"
 done
-echo "ok: removed"
+echo "ok: the package's files"
+
+# Every finding of lintian but an overridden one (their reasons are in the
+# override file) is an error here; its information and pedantic notes are not.
+lintian --no-tag-display-limit "$deb" >"$WORK/lintian.log" 2>"$WORK/lintian.err"
+status=$?
+findings=$(grep -E "^[EW]: " "$WORK/lintian.log")
+[ -z "$findings" ] || fail "lintian: $findings"
+[ $status -eq 0 ] || fail "lintian ended with status $status: $(cat "$WORK/lintian.err")"
+echo "ok: lintian reports no error and no warning"
+
+# Unpacked into a scratch root, the programs find their data beside them.
+dpkg-deb -x "$deb" "$WORK/root" || fail "dpkg-deb -x"
+check_installed_programs "$WORK/root/usr/bin" "$WORK/root/usr/share/elemarium" "$WORK"
+mkdir -p "$WORK/empty"
+(cd "$WORK/empty" && "$WORK/root/usr/bin/elemarium-headless" --out shots --keys 'f snap') >"$WORK/run.log" 2>&1 ||
+    fail "the unpacked headless host without --data-dir: $(cat "$WORK/run.log")"
+grep -q "1-butanol" "$WORK/empty/shots/001.txt" || fail "the unpacked headless host found no data of its own"
+[ ! -s "$WORK/run.log" ] || fail "the unpacked headless host said: $(cat "$WORK/run.log")"
+(cd "$WORK/empty" && "$WORK/root/usr/bin/elemarium-catalogue" pictures) >"$WORK/catalogue.log" 2>&1 ||
+    fail "elemarium-catalogue: $(cat "$WORK/catalogue.log")"
+grep -q 'aria-label="CAFFEINE' "$WORK/empty/pictures/caffeine.svg" ||
+    fail "elemarium-catalogue wrote no formula of caffeine"
+echo "ok: unpacked into a scratch root and run"
+
+[ "$(installed_state)" = "$before" ] || fail "the installed elemarium changed during the test"
+echo "ok: the machine's own elemarium as it was${before:+ (}${before%%$'\n'*}${before:+)}"
 echo "package: all checks passed"

@@ -3,12 +3,18 @@
 # chromium and the pinned playwright-core, and runs tests/web/browser_test.mjs
 # against the page served on 127.0.0.1, comparing with the headless host of
 # the native build in ./build. Where emscripten or chromium cannot be
-# installed it says so and passes, so that the rest of the suite still runs.
+# installed it says so and passes, so that the rest of the suite still runs;
+# under CI (CI=true) or when asked (ELEMARIUM_REQUIRE_BROWSER=1) it fails
+# instead, for a browser test that could not run has tested nothing.
 set -eu
 cd "$(dirname "$0")/../.."
 . scripts/packages.sh
 
 skip() {
+    if [ "${CI:-}" = true ] || [ "${ELEMARIUM_REQUIRE_BROWSER:-}" = 1 ]; then
+        echo "FAIL: the browser test cannot run: $1" >&2
+        exit 1
+    fi
     echo "SKIPPED: the browser test: $1"
     exit 0
 }
