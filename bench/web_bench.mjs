@@ -1,7 +1,13 @@
 // The page's figures in Debian's headless chromium on 127.0.0.1:
-// - size: the page's files together, gzipped (target: at most 400 kB);
+// - size: the site's files together (the page, the program, the manifest,
+//   the icons, the service worker), gzipped (target: at most 110 kB);
 // - first frame: navigation start to the first complete frame of the main
 //   menu on the canvas, median of RUNS loads (target: at most 250 ms);
+// - first screen: navigation start to the program's first wait for input
+//   (the main menu ready), median of RUNS first visits, unthrottled and with
+//   the CPU slowed 4 times as on a school laptop (targets: at most 120 ms
+//   and 350 ms); and of RUNS reloads after a visit, online and offline (the
+//   service worker's cache; target: offline no slower);
 // - key to frame: a key press to the changed frame on the canvas, median of
 //   RUNS presses, for a main-menu move, a table move and a formula opening
 //   (target: within one 60 Hz frame, 16.7 ms);
@@ -45,6 +51,41 @@ async function clickToFrame(page, at) {
   return t.lastFrameAt - t.lastPointerAt;
 }
 
+// Navigation start to the first screen of a first visit, in a fresh tab with
+// the CPU slowed `slowdown` times.
+async function firstVisit(browser, url, slowdown) {
+  const page = await browser.newPage();
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
+  await page.goto(url);
+  await waitForState(page, 'waiting');
+  const { firstWaitAt } = await timing(page);
+  await page.close();
+  return firstWaitAt;
+}
+
+// Navigation start to the first screen of RUNS reloads, online and then
+// offline, after a visit has let the service worker keep the site.
+async function reloads(browser, url) {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  await page.goto(url);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  const times = { online: [], offline: [] };
+  for (const mode of ['online', 'offline']) {
+    await context.setOffline(mode === 'offline');
+    for (let i = 0; i < runs; ++i) {
+      await page.reload();
+      await waitForState(page, 'waiting');
+      times[mode].push((await timing(page)).firstWaitAt);
+    }
+  }
+  await context.close();
+  return times;
+}
+
+const list = (values) => values.map((t) => t.toFixed(0)).join(' ');
+
 async function main() {
   let gzipped = 0;
   for (const file of readdirSync(site)) gzipped += gzipSync(readFileSync(join(site, file)), { level: 9 }).length;
@@ -60,7 +101,17 @@ async function main() {
       firstFrames.push((await timing(page)).firstFrameAt);
       await page.close();
     }
-    console.log(`first frame: ${median(firstFrames).toFixed(1)} ms median (${firstFrames.map((t) => t.toFixed(0)).join(' ')})`);
+    console.log(`first frame: ${median(firstFrames).toFixed(1)} ms median (${list(firstFrames)})`);
+
+    for (const slowdown of [1, 4]) {
+      const firstScreens = [];
+      for (let i = 0; i < runs; ++i) firstScreens.push(await firstVisit(browser, url, slowdown));
+      console.log(`first screen, CPU slowed ${slowdown}x: ${median(firstScreens).toFixed(1)} ms median ` +
+                  `(${list(firstScreens)})`);
+    }
+    const { online, offline } = await reloads(browser, url);
+    console.log(`first screen after a reload: ${median(online).toFixed(1)} ms median online (${list(online)}), ` +
+                `${median(offline).toFixed(1)} ms offline (${list(offline)})`);
 
     const page = await browser.newPage();
     await page.goto(url);

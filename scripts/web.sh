@@ -16,7 +16,7 @@ cmake -S . -B build-web/native -G Ninja -DCMAKE_BUILD_TYPE=Release -DELEMARIUM_T
 cmake --build build-web/native
 emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
     -DELEMARIUM_NATIVE_TOOLS="$PWD/build-web/native/tools" >/dev/null
-cmake --build build-web --target elemarium-web
+cmake --build build-web --target elemarium-site
 
 if [ "${1:-}" = serve ]; then
     exec node host/web/serve.mjs build-web/site 8000

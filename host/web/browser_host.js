@@ -20,9 +20,10 @@ Module.elemariumHost = (function (canvas) {
   let arrowTimer = 0;         // hides the arrow pointer when it runs out
   let textEntry = false;      // the program reads typed text: a tap brings up the on-screen keyboard
   let lastPressBy = 'mouse';  // the pointer type of the last press on the canvas
-  // For tools: when the first frame, the last key press, the last press on
-  // the canvas and the last frame came (performance.now()).
-  const timing = { firstFrameAt: 0, lastKeyAt: 0, lastPointerAt: 0, lastFrameAt: 0 };
+  // For tools: when the first frame came, when the program first waited for
+  // input (its first screen is ready), and when the last key press, the last
+  // press on the canvas and the last frame came (performance.now()).
+  const timing = { firstFrameAt: 0, firstWaitAt: 0, lastKeyAt: 0, lastPointerAt: 0, lastFrameAt: 0 };
 
   function wake() {
     clearTimeout(wakeTimer);
@@ -31,12 +32,15 @@ Module.elemariumHost = (function (canvas) {
     if (resolve) resolve();
   }
 
+  // The page shows 'loading' until the program first waits for input.
   function showState(state) {
-    if (attached) canvas.dataset.state = states[state];
+    if (!attached) return;
+    canvas.dataset.state = states[state];
+    if (states[state] === 'waiting' && !timing.firstWaitAt) timing.firstWaitAt = performance.now();
   }
 
   function inputArrived() {
-    canvas.dataset.state = 'running';
+    if (canvas.dataset.state === 'waiting') canvas.dataset.state = 'running';
     wake();
   }
 
@@ -113,28 +117,44 @@ Module.elemariumHost = (function (canvas) {
     inputArrived();
   }
 
+  function pressAt(button, at) {
+    timing.lastPointerAt = at.timeStamp;
+    pushPointer(at, button === 'right' ? pointerKinds.rightPress : pointerKinds.leftPress, 0, 0);
+  }
+
+  const gestures = createTouchGestures(canvas, pressAt,
+                                       (at, wheelDelta) => pushPointer(at, pointerKinds.wheel, wheelDelta, 0));
+
   // Only pointer events are read, never the mouse events a browser makes of
   // a tap as well, so a tap presses once. The browser's own use of a press
-  // (selecting, focusing, the mouse events of a tap) is kept from it.
+  // (selecting, focusing, the mouse events of a tap) is kept from it. A
+  // finger's taps, long presses and swipes are told apart as it moves and
+  // comes up (touch_gestures.js).
   function onPointerDown(event) {
     if (!event.isPrimary) return;
     event.preventDefault();
     lastPressBy = event.pointerType;
+    if (event.pointerType === 'touch') {
+      gestures.down(event);
+      return;
+    }
     if (event.pointerType === 'mouse') {
       showArrow();
       startAudio();
       canvas.focus({ preventScroll: true });
     }
-    const kind = event.button === 0 ? pointerKinds.leftPress : event.button === 2 ? pointerKinds.rightPress : -1;
-    if (kind < 0) return;
-    timing.lastPointerAt = event.timeStamp;
-    pushPointer(event, kind, 0, 0);
+    if (event.button === 0 || event.button === 2) pressAt(event.button === 0 ? 'left' : 'right', event);
   }
 
   // A tap lets the page start the sound only when the finger comes up, and
   // bring up the on-screen keyboard only in the click that follows.
   function onPointerUp(event) {
     if (event.isPrimary && event.pointerType !== 'mouse') startAudio();
+    if (event.isPrimary && event.pointerType === 'touch') gestures.up();
+  }
+
+  function onPointerCancel(event) {
+    if (event.isPrimary && event.pointerType === 'touch') gestures.cancel();
   }
 
   function onClick() {
@@ -145,6 +165,7 @@ Module.elemariumHost = (function (canvas) {
   // mouse) moves nothing.
   function onPointerMove(event) {
     if (event.pointerType === 'mouse' && (event.movementX || event.movementY)) showArrow();
+    if (event.isPrimary && event.pointerType === 'touch') gestures.move(event);
   }
 
   // Ctrl with the wheel (and a trackpad's pinch) zooms the page as ever.
@@ -161,6 +182,7 @@ Module.elemariumHost = (function (canvas) {
 
   canvas.addEventListener('pointerdown', onPointerDown);
   canvas.addEventListener('pointerup', onPointerUp);
+  canvas.addEventListener('pointercancel', onPointerCancel);
   canvas.addEventListener('click', onClick);
   canvas.addEventListener('pointermove', onPointerMove);
   canvas.addEventListener('wheel', onWheel, { passive: false });
@@ -202,9 +224,14 @@ Module.elemariumHost = (function (canvas) {
   canvas.after(typing);
   let typingForwarded = typingStart;  // the field's text as the program has it
 
-  function typeKey(name) {
-    push({ code: name, key: name }, 0);
-    push({ code: name, key: name }, keyFlags.released);
+  // A key pressed and let go: the on-screen keyboard's Enter and Backspace,
+  // and the page's own keys (the key strip).
+  function pressKey(code, key) {
+    if (!attached) return;
+    startAudio();
+    timing.lastKeyAt = performance.now();
+    push({ code: code, key: key }, 0);
+    push({ code: code, key: key }, keyFlags.released);
   }
 
   function forwardTyping(complete) {
@@ -212,7 +239,7 @@ Module.elemariumHost = (function (canvas) {
     const now = Array.from(typing.value);
     let same = 0;
     while (same < was.length && same < now.length && was[same] === now[same]) ++same;
-    for (let i = same; i < was.length; ++i) typeKey('Backspace');
+    for (let i = same; i < was.length; ++i) pressKey('Backspace', 'Backspace');
     for (const character of now.slice(same)) push({ code: '', key: character }, keyFlags.typed);
     typingForwarded = typing.value;
     if (complete) resetTyping();
@@ -232,7 +259,7 @@ Module.elemariumHost = (function (canvas) {
       takeKeyDown(event);
     } else if (event.key === 'Enter' || event.key === 'Backspace') {
       event.preventDefault();
-      typeKey(event.key);
+      pressKey(event.key, event.key);
     }
   }
 
@@ -341,6 +368,8 @@ Module.elemariumHost = (function (canvas) {
     window.removeEventListener('blur', onBlur);
     canvas.removeEventListener('pointerdown', onPointerDown);
     canvas.removeEventListener('pointerup', onPointerUp);
+    canvas.removeEventListener('pointercancel', onPointerCancel);
+    gestures.cancel();
     canvas.removeEventListener('click', onClick);
     canvas.removeEventListener('pointermove', onPointerMove);
     canvas.removeEventListener('wheel', onWheel);
@@ -356,6 +385,7 @@ Module.elemariumHost = (function (canvas) {
     showState: showState,
     showTextEntry: showTextEntry,
     showPicture: showPicture,
+    pressKey: pressKey,
     takeKeyEvent: () => queue.shift() || null,
     takePointerEvent: () => pointerQueue.shift() || null,
     waitForInput: waitForInput,

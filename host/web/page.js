@@ -1,5 +1,8 @@
 // The page around the program: starts it on the canvas, and starts it again
-// with the user's own data files, chosen or dropped on the page.
+// with the user's own data files, chosen or dropped on the page and checked
+// first (data_files.js); the keys on screen (key_strip.js), the page's size
+// following the visible part of the window, the files kept for use offline
+// (offline.js).
 (function () {
   'use strict';
   const canvas = document.getElementById('screen');
@@ -9,12 +12,20 @@
   const labels = Array.from(document.querySelectorAll('#files label'));
   const dataDirectory = '/data/';
 
-  // The user's files by the program's name for them: { bytes } or { directory: true }.
+  // The user's files by the program's name for them: { fileName, bytes } or
+  // { fileName, directory: true }.
   const userFiles = {};
   let running = null;
 
   function say(text) {
     message.textContent = text;
+  }
+
+  // Opened as a file, the page may not fetch the program: it says how to serve it.
+  if (location.protocol === 'file:') {
+    document.getElementById('unserved').hidden = false;
+    canvas.hidden = true;
+    return;
   }
 
   if (typeof WebAssembly !== 'object') {
@@ -36,7 +47,7 @@
   function start() {
     if (running) running.elemariumHost.detach();
     ended.hidden = true;
-    canvas.dataset.state = 'running';
+    canvas.dataset.state = 'loading';
     const module = {
       canvas: canvas,
       arguments: new URLSearchParams(location.search).has('plain') ? ['-'] : [],
@@ -53,11 +64,12 @@
     canvas.focus();
   }
 
+  // Which file is in force for each of the program's names.
   function describe(name) {
     const file = userFiles[name];
     if (!file) return '(bundled)';
-    if (file.directory) return '(your folder)';
-    return '(your file, ' + file.bytes.length + ' bytes)';
+    if (file.directory) return '(your folder ' + file.fileName + ')';
+    return '(your file ' + file.fileName + ', ' + file.bytes.length + ' bytes)';
   }
 
   function showChoices() {
@@ -72,10 +84,25 @@
     start();
   }
 
+  // A file that is plainly none of the program's is refused; those in force stay.
+  function refuse(sentence) {
+    say(sentence + ' The files in force stay.');
+  }
+
   function readInto(name, file) {
+    const tooLarge = dataFiles.sizeRefusal(file.name, file.size);
+    if (tooLarge) {
+      refuse(tooLarge);
+      return;
+    }
     file.arrayBuffer().then(
-      (buffer) => take(name, { bytes: new Uint8Array(buffer) }),
-      () => say('Could not read ' + file.name + ': the browser cannot open it (a folder, or too large).'));
+      (buffer) => {
+        const bytes = new Uint8Array(buffer);
+        const refusal = dataFiles.contentRefusal(file.name, bytes);
+        if (refusal) refuse(refusal);
+        else take(name, { fileName: file.name, bytes: bytes });
+      },
+      () => refuse('Could not read ' + file.name + ': the browser cannot open it (a folder, or too large).'));
   }
 
   // The slot a dropped file goes into: the label it was dropped on, or the
@@ -118,14 +145,34 @@
         say('Drop ' + (entry ? entry.name : file.name) + ' on "Element data" or "Substance list".');
         continue;
       }
-      if (entry && entry.isDirectory) take(name, { directory: true });
+      if (entry && entry.isDirectory) take(name, { fileName: entry.name, directory: true });
       else readInto(name, file);
     }
   });
+
+  // The page fills what the window shows: less while an on-screen keyboard
+  // covers part of it, so that the picture (and its search field) stays in
+  // sight. A pinch zoom changes nothing.
+  function followVisibleHeight() {
+    const view = window.visualViewport;
+    document.documentElement.style.setProperty('--view-height', view.height * view.scale + 'px');
+  }
+  if (window.visualViewport) {
+    window.visualViewport.addEventListener('resize', followVisibleHeight);
+    followVisibleHeight();
+  }
+
+  createKeyStrip(document.getElementById('keys'), document.getElementById('show-keys'),
+                 (code, key) => running && running.elemariumHost.pressKey(code, key));
 
   if (typeof createElemarium !== 'function') {
     say('Could not load elemarium.js: serve the whole folder of the page.');
     return;
   }
+  // Before the program has been used, a new build may take its place at once.
+  keepForOffline(() => {
+    const timing = running.elemariumHost.timing;
+    return Object.keys(userFiles).length === 0 && !timing.lastKeyAt && !timing.lastPointerAt;
+  });
   start();
 })();

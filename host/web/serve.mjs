@@ -1,5 +1,6 @@
 // Serves a folder of static files on 127.0.0.1, as any static server would
-// serve the page: node host/web/serve.mjs FOLDER [PORT].
+// serve the page, with a page's Content-Security-Policy (that of its meta
+// element) sent as a header as well: node host/web/serve.mjs FOLDER [PORT].
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize, resolve, sep } from 'node:path';
@@ -12,7 +13,17 @@ const types = {
   '.wasm': 'application/wasm',
   '.png': 'image/png',
   '.css': 'text/css; charset=utf-8',
+  '.webmanifest': 'application/manifest+json',
 };
+
+// The headers of a file: its type, and for a page the policy of its meta element.
+function headersFor(file, body) {
+  const headers = { 'Content-Type': types[extname(file)] || 'application/octet-stream' };
+  const meta = extname(file) === '.html' &&
+               body.toString('utf8').match(/<meta http-equiv="Content-Security-Policy" content="([^"]*)">/);
+  if (meta) headers['Content-Security-Policy'] = meta[1];
+  return headers;
+}
 
 // Starts serving `folder` on `port` (0: any free port); resolves to the server.
 export function serveFolder(folder, port) {
@@ -26,7 +37,7 @@ export function serveFolder(folder, port) {
         return;
       }
       const body = await readFile(file);
-      response.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream' });
+      response.writeHead(200, headersFor(file, body));
       response.end(request.method === 'HEAD' ? undefined : body);
     } catch {
       response.writeHead(404).end();

@@ -22,6 +22,14 @@ export async function startBrowser(siteFolder) {
   };
 }
 
+// A browser with a profile of its own in `userDataDir` (an empty folder), as
+// people run it: what a test needs that a fresh incognito context lacks
+// (installing the page as an app). Resolves to its browser context.
+export function startProfile(userDataDir) {
+  return chromium.launchPersistentContext(userDataDir, { executablePath: chromiumPath, headless: true,
+                                                         args: chromiumFlags });
+}
+
 // Resolves once the canvas shows the state ('waiting', 'running', 'ended').
 export function waitForState(page, state, timeoutMs = 10000) {
   return page.waitForFunction((wanted) => document.getElementById('screen').dataset.state === wanted, state,
@@ -51,6 +59,14 @@ export function pagePoint(page, { cell, pixel }) {
 export async function clickAt(page, at, button = 'left') {
   const { x, y } = await pagePoint(page, at);
   await page.mouse.click(x, y, { button });
+  await waitForState(page, 'waiting');
+}
+
+// Taps a place of the screen (see pagePoint) with a finger and waits until
+// the program waits for the next.
+export async function tapAt(page, at) {
+  const { x, y } = await pagePoint(page, at);
+  await page.touchscreen.tap(x, y);
   await waitForState(page, 'waiting');
 }
 

@@ -1,6 +1,7 @@
 #!/bin/sh
 # The browser test: builds the page (scripts/web.sh), installs Debian's
 # chromium and the pinned playwright-core, and runs tests/web/browser_test.mjs
+# (the program on the page) and tests/web/app_test.mjs (the page as an app)
 # against the page served on 127.0.0.1, comparing with the headless host of
 # the native build in ./build. Where emscripten or chromium cannot be
 # installed it says so and passes, so that the rest of the suite still runs;
@@ -24,3 +25,4 @@ command -v npm >/dev/null 2>&1 || ( install_packages npm ) || skip "npm could no
 sh scripts/web.sh
 npm ci --no-audit --no-fund --loglevel=error
 node tests/web/browser_test.mjs build-web/site build/elemarium-headless data build-web/test-out
+node tests/web/app_test.mjs build-web/site build/elemarium-headless data build-web/test-out

@@ -1,0 +1,22 @@
+# Writes the site's service worker (service_worker.js, from service_worker.js.in)
+# for the files of a built site folder, its build named from their content:
+#   cmake -DSITE_DIR=FOLDER -P service_worker.cmake
+# Every file of the folder but the worker itself is kept for use offline.
+get_filename_component(SITE_DIR ${SITE_DIR} ABSOLUTE)
+file(GLOB files RELATIVE ${SITE_DIR} ${SITE_DIR}/*)
+list(REMOVE_ITEM files service_worker.js)
+list(SORT files)
+set(digests "")
+set(quoted "")
+foreach(file IN LISTS files)
+  if(IS_DIRECTORY ${SITE_DIR}/${file})
+    continue()
+  endif()
+  file(SHA256 ${SITE_DIR}/${file} digest)
+  string(APPEND digests "${file} ${digest}\n")
+  list(APPEND quoted "'${file}'")
+endforeach()
+string(SHA256 BUILD "${digests}")
+string(SUBSTRING ${BUILD} 0 16 BUILD)
+list(JOIN quoted ", " FILES)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/service_worker.js.in ${SITE_DIR}/service_worker.js @ONLY)
