@@ -111,6 +111,8 @@ async function touchPath(page, points, holdMs = 0) {
   await cdp.detach();
 }
 
+const doubleClickMs = 500;
+
 async function tapKey(page, code) {
   await page.locator(`#keys button[data-code="${code}"]`).tap();
   await waitForState(page, 'waiting');
@@ -123,6 +125,9 @@ const phoneWalk = [
   { what: 'the periodic table by a tap', act: (page) => tapAt(page, places.periodicTable), script: 'p' },
   { what: 'a tap on iron, Enter on the strip: iron\'s box',
     act: async (page) => {
+      // On a phone's small picture iron lies near the menu's entry: a tap
+      // there soon after would complete a double click, as a desktop counts them.
+      await page.waitForTimeout(doubleClickMs);
       await tapAt(page, places.iron);
       await tapKey(page, 'Enter');
     },
