@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <string_view>
 
 #include "platform/host.h"
 
@@ -17,8 +16,6 @@ public:
     void waitForKey() override {}
     void pollKeys() override {}
     void sound(platform::SoundEvent) override {}
-    bool tracesGraphics() const override { return false; }
-    void traceGraphics(std::string_view) override {}
     [[noreturn]] void endProgram(int) override { std::abort(); }
 };
 

@@ -31,8 +31,6 @@ public:
     void waitForKey() override { pressSpace(); }
     void pollKeys() override { pressSpace(); }
     void sound(platform::SoundEvent) override {}
-    bool tracesGraphics() const override { return false; }
-    void traceGraphics(std::string_view) override {}
     [[noreturn]] void endProgram(int) override { std::abort(); }
 
 private:

@@ -38,7 +38,7 @@ void paint(int x, int y, std::uint8_t shown);
 // the same way.
 void paintRectangle(int x1, int y1, int x2, int y2, std::uint8_t shown);
 
-// Screen coordinates of a viewport position, for the trace.
+// Screen coordinates of a viewport position, for the operation sink.
 int screenX(int x);
 int screenY(int y);
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "graphics/describe.h"
 #include "graphics/graphics_state.h"
 #include "platform/graphics_screen.h"
-#include "graphics/graphics_trace.h"
 #include "platform/machine.h"
 
 namespace graphics {
@@ -86,7 +86,7 @@ StartResult startGraphics(DriverRequest request) {
     state.driverRegistered = registered;
     state.started = true;
     platform::enterGraphics();
-    traceInit();
+    detail::describeInit();
     return {Driver::vga, GraphicsError::none};
 }
 

@@ -5,8 +5,8 @@
 // The layer is a small software library over the virtual PC's framebuffer,
 // in the spirit of the classic PC graphics libraries: a current viewport,
 // drawing colour, fill and text style, and a last-error code that reading
-// clears. Every drawing operation also writes its line to the host's graphics
-// trace (graphics_trace.h).
+// clears. Every drawing operation is also handed, as a typed value, to the
+// operation sink a host may register (operation_sink.h).
 
 #include <cstdint>
 

@@ -2,17 +2,14 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <vector>
 
 #include "graphics/graphics_state.h"
-#include "graphics/graphics_trace.h"
+#include "graphics/describe.h"
 
 namespace graphics {
 
 namespace {
 
-using detail::screenX;
-using detail::screenY;
 using detail::state;
 
 // Bresenham's line: every step moves one pixel along the longer axis, so the
@@ -65,14 +62,14 @@ void rasteriseCircle(int cx, int cy, int radius, std::uint8_t shown) {
 void bar(int x1, int y1, int x2, int y2) {
     if (!detail::requireStarted()) return;
     const int fillColour = state.fill.pattern == FillPattern::empty ? 0 : state.fill.colour;
-    traceBar(screenX(x1), screenY(y1), screenX(x2), screenY(y2), fillColour);
+    detail::describeCorners(Operation::Kind::bar, x1, y1, x2, y2, fillColour);
     const std::uint8_t shown = detail::shownColour(fillColour);
     detail::paintRectangle(x1, y1, x2, y2, shown);
 }
 
 void rectangle(int x1, int y1, int x2, int y2) {
     if (!detail::requireStarted()) return;
-    traceRect(screenX(x1), screenY(y1), screenX(x2), screenY(y2), state.colour);
+    detail::describeCorners(Operation::Kind::rect, x1, y1, x2, y2, state.colour);
     const std::uint8_t shown = detail::shownColour(state.colour);
     rasteriseLine(x1, y1, x2, y1, shown);
     rasteriseLine(x2, y1, x2, y2, shown);
@@ -82,18 +79,13 @@ void rectangle(int x1, int y1, int x2, int y2) {
 
 void line(int x1, int y1, int x2, int y2) {
     if (!detail::requireStarted()) return;
-    traceLine(screenX(x1), screenY(y1), screenX(x2), screenY(y2), state.colour);
+    detail::describeCorners(Operation::Kind::line, x1, y1, x2, y2, state.colour);
     rasteriseLine(x1, y1, x2, y2, detail::shownColour(state.colour));
 }
 
 void polyline(std::span<const Point> points) {
     if (!detail::requireStarted()) return;
-    if (tracingGraphics()) {
-        std::vector<Point> onScreen;
-        onScreen.reserve(points.size());
-        for (const Point& point : points) onScreen.push_back({screenX(point.x), screenY(point.y)});
-        tracePoly(state.colour, onScreen);
-    }
+    detail::describePoly(state.colour, points);
     const std::uint8_t shown = detail::shownColour(state.colour);
     for (std::size_t i = 1; i < points.size(); ++i)
         rasteriseLine(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y, shown);
@@ -101,7 +93,7 @@ void polyline(std::span<const Point> points) {
 
 void circle(int centreX, int centreY, int radius) {
     if (!detail::requireStarted()) return;
-    traceCircle(screenX(centreX), screenY(centreY), radius, state.colour);
+    detail::describeCircle(centreX, centreY, radius, state.colour);
     if (radius < 0) return;
     rasteriseCircle(centreX, centreY, radius, detail::shownColour(state.colour));
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The shapes: filled bars, rectangle outlines, lines, open polylines and
 // circle outlines, in viewport coordinates and clipped to it when clipping
-// is on. Each one also writes its trace line.
+// is on. Each one is also described to the operation sink, if one is registered.
 
 #include <span>
 
@@ -10,6 +10,8 @@ namespace graphics {
 struct Point {
     int x = 0;
     int y = 0;
+
+    friend bool operator==(const Point&, const Point&) = default;
 };
 
 // The rectangle with both corners included, filled in the fill style, no outline.

@@ -2,7 +2,7 @@
 
 #include "graphics/glyph_runs.h"
 #include "graphics/graphics_state.h"
-#include "graphics/graphics_trace.h"
+#include "graphics/describe.h"
 
 namespace graphics {
 
@@ -46,7 +46,7 @@ int textWidth(std::string_view text) { return static_cast<int>(text.size()) * gl
 void drawText(int x, int y, std::string_view text) {
     if (!detail::requireStarted()) return;
     const bool centred = state.justify == HorizontalJustify::centre;
-    traceText(detail::screenX(x), detail::screenY(y), state.magnification, state.justify, state.colour, text);
+    detail::describeText(x, y, state.magnification, state.justify, state.colour, text);
     const int left = centred ? x - textWidth(text) / 2 : x;
     const std::uint8_t shown = detail::shownColour(state.colour);
     const int advance = glyphSize * state.magnification;

@@ -46,11 +46,6 @@ public:
     virtual void speak(Utterance /*utterance*/) {}
     virtual void screenNamed(std::string_view /*name*/) {}
 
-    // Whether graphics operations should be described to traceGraphics.
-    virtual bool tracesGraphics() const = 0;
-    // One line of the graphics trace, without its line end.
-    virtual void traceGraphics(std::string_view line) = 0;
-
     // The program ends with this exit status. Must not return.
     [[noreturn]] virtual void endProgram(int status) = 0;
 };

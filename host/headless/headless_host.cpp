@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "host/headless/graphics_trace.h"
 #include "host/headless/sound_log.h"
 #include "host/headless/us_keyboard.h"
 #include "platform/display.h"
@@ -13,7 +14,13 @@
 namespace headless {
 
 HeadlessHost::HeadlessHost(KeyScript script, SnapshotWriter snapshots, OutputFile trace, OutputFile sound)
-    : script_(std::move(script)), snapshots_(std::move(snapshots)), trace_(std::move(trace)), sound_(std::move(sound)) {}
+    : script_(std::move(script)), snapshots_(std::move(snapshots)), trace_(std::move(trace)), sound_(std::move(sound)) {
+    if (trace_ != nullptr || snapshots_.wantsGraphicsOperations()) graphics::setOperationSink(this);
+}
+
+HeadlessHost::~HeadlessHost() {
+    if (trace_ != nullptr || snapshots_.wantsGraphicsOperations()) graphics::setOperationSink(nullptr);
+}
 
 void HeadlessHost::pause(std::uint32_t pauseMs) {
     logSound("pause " + std::to_string(pauseMs));
@@ -99,9 +106,10 @@ void HeadlessHost::logSpeech(std::string_view kind, std::string_view text) {
     std::fputc('\n', speech_.get());
 }
 
-void HeadlessHost::traceGraphics(std::string_view line) {
-    if (snapshots_.wantsGraphicsOperations()) snapshots_.recordGraphics(line);
+void HeadlessHost::take(const graphics::Operation& operation) {
+    if (snapshots_.wantsGraphicsOperations()) snapshots_.recordGraphics(operation);
     if (trace_ == nullptr) return;
+    const std::string line = traceLine(operation);
     std::fwrite(line.data(), 1, line.size(), trace_.get());
     std::fputc('\n', trace_.get());
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "graphics/operation_sink.h"
 #include "host/headless/key_script.h"
 #include "host/headless/snapshot.h"
 #include "platform/host.h"
@@ -25,9 +26,14 @@ struct FileCloser {
 };
 using OutputFile = std::unique_ptr<std::FILE, FileCloser>;
 
-class HeadlessHost final : public platform::Host {
+// While the host keeps a graphics trace or needs the operations for SVG
+// snapshots, it is the graphics layer's operation sink.
+class HeadlessHost final : public platform::Host, public graphics::OperationSink {
 public:
     HeadlessHost(KeyScript script, SnapshotWriter snapshots, OutputFile trace, OutputFile sound);
+    ~HeadlessHost() override;
+    HeadlessHost(const HeadlessHost&) = delete;
+    HeadlessHost& operator=(const HeadlessHost&) = delete;
 
     void pause(std::uint32_t pauseMs) override;
     void waitForKey() override;
@@ -38,8 +44,7 @@ public:
     bool listensToSpeech() const override { return speech_ != nullptr; }
     void speak(platform::Utterance utterance) override;
     void screenNamed(std::string_view name) override;
-    bool tracesGraphics() const override { return trace_ != nullptr || snapshots_.wantsGraphicsOperations(); }
-    void traceGraphics(std::string_view line) override;
+    void take(const graphics::Operation& operation) override;
     [[noreturn]] void endProgram(int status) override;
 
     std::uint64_t virtualTimeMs() const { return nowMs_; }

@@ -5,7 +5,6 @@
 // graphics screens, when asked for, NNN.svg (the screen as vector graphics).
 
 #include <string>
-#include <string_view>
 
 #include "host/pictures/graphics_recording.h"
 #include "host/pictures/picture_files.h"
@@ -27,9 +26,9 @@ public:
     bool write();
 
     // Whether the snapshots need the graphics operations (for SVG), and the
-    // next line of the graphics trace.
+    // next of them.
     bool wantsGraphicsOperations() const { return !directory_.empty() && kinds_.vector == pictures::Vector::svg; }
-    void recordGraphics(std::string_view traceLine) { recording_.record(traceLine); }
+    void recordGraphics(const graphics::Operation& operation) { recording_.take(operation); }
 
 private:
     std::string directory_;

@@ -12,6 +12,8 @@ namespace pictures {
 
 namespace {
 
+using Kind = graphics::Operation::Kind;
+
 constexpr int largestMagnification = 10;
 
 template <typename... Values>
@@ -62,7 +64,7 @@ void appendBar(std::string& out, const std::array<int, 4>& n, const std::string&
            std::abs(n[2] - n[0]) + 1, std::abs(n[3] - n[1]) + 1, colour.c_str());
 }
 
-void appendPoly(std::string& out, std::span<const TracePoint> points, const std::string& colour) {
+void appendPoly(std::string& out, std::span<const graphics::Point> points, const std::string& colour) {
     if (points.size() < 2) return;  // a single point draws no line
     out += "<polyline points=\"";
     for (std::size_t i = 0; i < points.size(); ++i)
@@ -104,7 +106,7 @@ std::string label(const std::string& text) {
 
 // Each run of lit pixels in a glyph row is one rectangle m units high, as the
 // screen paints it.
-void appendText(std::string& out, const GraphicsOperation& text, const std::string& colour) {
+void appendText(std::string& out, const graphics::Operation& text, const std::string& colour) {
     if (text.numbers[2] < 1 || text.numbers[2] > largestMagnification) return;  // the screen draws no such text
     std::string path;
     forEachTextRun(text, [&](int x, int y, int width, int height) {
@@ -115,7 +117,7 @@ void appendText(std::string& out, const GraphicsOperation& text, const std::stri
 
 }  // namespace
 
-std::string svgPicture(std::span<const GraphicsOperation> operations, const Palette& palette) {
+std::string svgPicture(std::span<const graphics::Operation> operations, const Palette& palette) {
     std::string out;
     const std::string width = std::to_string(platform::graphicsWidth);
     const std::string height = std::to_string(platform::graphicsHeight);
@@ -123,19 +125,19 @@ std::string svgPicture(std::span<const GraphicsOperation> operations, const Pale
            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + width + "\" height=\"" + height +
            "\" viewBox=\"0 0 " + width + " " + height + "\" fill=\"none\" stroke-width=\"1\" stroke-linecap=\"square\">\n";
     out += "<rect width=\"" + width + "\" height=\"" + height + "\" fill=\"" + colourOf(palette, 0) + "\"/>\n";
-    for (const GraphicsOperation& operation : operations) {
+    for (const graphics::Operation& operation : operations) {
         const std::string colour = colourOf(palette, operation.colour);
         switch (operation.kind) {
-            case GraphicsOperation::Kind::init: break;
-            case GraphicsOperation::Kind::line:
+            case Kind::init: break;
+            case Kind::line:
                 appendLine(out, operation.numbers[0], operation.numbers[1], operation.numbers[2],
                            operation.numbers[3], colour);
                 break;
-            case GraphicsOperation::Kind::rect: appendRect(out, operation.numbers, colour); break;
-            case GraphicsOperation::Kind::bar: appendBar(out, operation.numbers, colour); break;
-            case GraphicsOperation::Kind::poly: appendPoly(out, operation.points, colour); break;
-            case GraphicsOperation::Kind::circle: appendCircle(out, operation.numbers, colour); break;
-            case GraphicsOperation::Kind::text: appendText(out, operation, colour); break;
+            case Kind::rect: appendRect(out, operation.numbers, colour); break;
+            case Kind::bar: appendBar(out, operation.numbers, colour); break;
+            case Kind::poly: appendPoly(out, operation.points, colour); break;
+            case Kind::circle: appendCircle(out, operation.numbers, colour); break;
+            case Kind::text: appendText(out, operation, colour); break;
         }
     }
     out += "</svg>\n";

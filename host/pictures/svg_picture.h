@@ -8,11 +8,11 @@
 #include <span>
 #include <string>
 
-#include "host/pictures/graphics_recording.h"
+#include "graphics/operation_sink.h"
 #include "host/pictures/indexed_picture.h"
 
 namespace pictures {
 
-std::string svgPicture(std::span<const GraphicsOperation> operations, const Palette& palette);
+std::string svgPicture(std::span<const graphics::Operation> operations, const Palette& palette);
 
 }  // namespace pictures

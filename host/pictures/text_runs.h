@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "graphics/glyph_runs.h"
-#include "host/pictures/graphics_recording.h"
+#include "graphics/operation_sink.h"
 
 namespace pictures {
 
@@ -14,12 +14,12 @@ namespace pictures {
 // screen pixels, glyph by glyph, rows top to bottom. A magnification below
 // one lights nothing.
 template <typename Run>
-void forEachTextRun(const GraphicsOperation& text, Run run) {
+void forEachTextRun(const graphics::Operation& text, Run run) {
     const int m = text.numbers[2];
     if (m < 1) return;
     const int advance = graphics::glyphSize * m;
     const int width = static_cast<int>(text.text.size()) * advance;
-    const int left = text.centred ? text.numbers[0] - width / 2 : text.numbers[0];
+    const int left = text.justify == graphics::HorizontalJustify::centre ? text.numbers[0] - width / 2 : text.numbers[0];
     const int top = text.numbers[1];
     for (std::size_t i = 0; i < text.text.size(); ++i) {
         const int glyphLeft = left + static_cast<int>(i) * advance;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "graphics/operation_sink.h"
 #include "host/sdl/picture_key.h"
 #include "host/sdl/sdl_keys.h"
 #include "platform/keyboard.h"
@@ -38,6 +39,13 @@ std::string_view textTypedWith(SDL_Event& next) {
 }
 
 }  // namespace
+
+SdlHost::SdlHost(DesktopWindow& window, FirstFrame firstFrame, std::string startDirectory)
+    : window_(window), firstFrame_(firstFrame), startDirectory_(std::move(startDirectory)) {
+    graphics::setOperationSink(&recording_);
+}
+
+SdlHost::~SdlHost() { graphics::setOperationSink(nullptr); }
 
 void SdlHost::pause(std::uint32_t pauseMs) {
     const std::uint64_t deadline = SDL_GetTicks64() + pauseMs;
@@ -141,7 +149,7 @@ void SdlHost::savePicture() {
 void SdlHost::handleEvent(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT:
-            platform::requestClose();
+            platform::requestClose();  // ends the program as Quit does; does not return
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (event.type == SDL_KEYDOWN) pointerVisibility_.keyPressed(SDL_GetTicks64());

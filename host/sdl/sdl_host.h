@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "host/pictures/graphics_recording.h"
 #include "host/sdl/sdl_audio.h"
@@ -25,17 +24,17 @@ enum class FirstFrame : std::uint8_t { keepRunning, exitAfter };
 class SdlHost final : public platform::Host {
 public:
     // startDirectory: where the program was started, the last place for the picture key's pictures.
-    SdlHost(DesktopWindow& window, FirstFrame firstFrame, std::string startDirectory)
-        : window_(window), firstFrame_(firstFrame), startDirectory_(std::move(startDirectory)) {}
+    // The host's recording is the graphics layer's operation sink while the host lives.
+    SdlHost(DesktopWindow& window, FirstFrame firstFrame, std::string startDirectory);
+    ~SdlHost() override;
+    SdlHost(const SdlHost&) = delete;
+    SdlHost& operator=(const SdlHost&) = delete;
 
     void pause(std::uint32_t pauseMs) override;
     void pauseUntilInput(std::uint32_t pauseMs) override;
     void waitForKey() override;
     void pollKeys() override;
     void sound(platform::SoundEvent event) override;
-    // The drawing operations are kept for the SVG of the picture key.
-    bool tracesGraphics() const override { return true; }
-    void traceGraphics(std::string_view line) override { recording_.record(line); }
     [[noreturn]] void endProgram(int status) override;
 
 private:
@@ -60,6 +59,7 @@ private:
     FirstFrame firstFrame_;
     std::string startDirectory_;
     std::optional<std::uint64_t> lastPresentMs_;  // none before the first frame
+    // The drawing operations, kept for the SVG of the picture key.
     pictures::GraphicsRecording recording_;
     PointerVisibility pointerVisibility_;
     bool pointerShown_ = true;

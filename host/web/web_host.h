@@ -7,7 +7,6 @@
 // and the sound goes to the page's audio.
 
 #include <cstdint>
-#include <string_view>
 #include <vector>
 
 #include "host/web/browser.h"
@@ -24,8 +23,6 @@ public:
     void waitForKey() override;
     void pollKeys() override;
     void sound(platform::SoundEvent event) override;
-    bool tracesGraphics() const override { return false; }
-    void traceGraphics(std::string_view) override {}
     [[noreturn]] void endProgram(int status) override;
 
 private:

@@ -17,7 +17,7 @@ using RingPrimitive = void (*)(std::int16_t, std::int16_t, std::int16_t, std::in
 class RingPrimitives : public ::testing::Test {
 protected:
     RingPrimitives() {
-        machine.host.tracing = true;
+        machine.host.recordTrace();
         graphics::resetGraphics();
         graphics::registerGraphicsDriver();
         graphics::startGraphics(graphics::DriverRequest::vga);
@@ -96,7 +96,7 @@ TEST_F(RingPrimitives, TheOutlineIsDrawnInThePixelsToo) {
 
 TEST(FormulaScreen, DrawingPutsStepsInOrderAndTheTitleLastAtMagnificationTwo) {
     testing_support::MachineFixture machine;
-    machine.host.tracing = true;
+    machine.host.recordTrace();
     graphics::resetGraphics();
     graphics::registerGraphicsDriver();
     graphics::startGraphics(graphics::DriverRequest::vga);

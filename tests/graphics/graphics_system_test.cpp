@@ -48,7 +48,7 @@ void expectInitialState() {
 
 TEST(GraphicsSystem, AStartGivesTheInitialStateEveryTimeWithNothingCarriedOver) {
     GraphicsFixture fixture;
-    fixture.machine.host.tracing = true;
+    fixture.machine.host.recordTrace();
     const graphics::StartResult first = graphics::startGraphics(graphics::DriverRequest::detect);
     EXPECT_EQ(first.driver, graphics::Driver::vga);
     EXPECT_EQ(first.error, GraphicsError::none);
@@ -134,7 +134,7 @@ TEST(GraphicsSystem, ClosingReturnsToABlankTextScreenInTheSameMode) {
 
 TEST(GraphicsSystem, OperationsBeforeAStartDrawNothingAndReportIt) {
     GraphicsFixture fixture;
-    fixture.machine.host.tracing = true;
+    fixture.machine.host.recordTrace();
     const std::pair<const char*, void (*)()> operations[] = {
         {"colour", [] { graphics::setColour(3); }},
         {"viewport", [] { graphics::setViewport(0, 0, 10, 10, graphics::Clipping::on); }},

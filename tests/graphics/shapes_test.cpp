@@ -22,7 +22,7 @@ using graphics_testing::countScreenPixels;
 class ShapesTest : public ::testing::Test {
 protected:
     ShapesTest() {
-        fixture.machine.host.tracing = true;
+        fixture.machine.host.recordTrace();
         graphics::startGraphics(graphics::DriverRequest::detect);
         fixture.machine.host.trace.clear();
     }

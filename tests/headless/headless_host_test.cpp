@@ -10,7 +10,9 @@
 #include <sstream>
 
 #include "host/headless/headless_host.h"
-#include "graphics/graphics_trace.h"
+#include "graphics/graphics_driver.h"
+#include "graphics/graphics_system.h"
+#include "graphics/shapes.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/sound.h"
@@ -90,8 +92,11 @@ TEST_F(HeadlessHostTest, SoundEventsAndPausesAreLoggedAndCostNoWallTime) {
 
 TEST_F(HeadlessHostTest, GraphicsOperationsGoToTheTrace) {
     start("");
-    graphics::traceInit();
-    graphics::traceCircle(95, 80, 20, 15);
+    graphics::resetGraphics();
+    graphics::registerGraphicsDriver();
+    graphics::startGraphics(graphics::DriverRequest::detect);
+    graphics::circle(95, 80, 20);
+    graphics::resetGraphics();
     EXPECT_EQ(lines(tracePath), (std::vector<std::string>{"init", "circle 95 80 20 15"}));
 }
 

@@ -6,13 +6,14 @@
 
 #include "host/pictures/svg_picture.h"
 #include "platform/display_render.h"
+#include "tests/support/graphics_operations.h"
 
 namespace {
 
-std::string svgOf(const std::string& traceLine) {
-    pictures::GraphicsRecording recording;
-    recording.record(traceLine);
-    return pictures::svgPicture(recording.operations(), platform::standardPalette);
+namespace op = testing_support::operations;
+
+std::string svgOf(const graphics::Operation& operation) {
+    return pictures::svgPicture(std::span(&operation, 1), platform::standardPalette);
 }
 
 int count(const std::string& text, const std::string& part) {
@@ -23,26 +24,26 @@ int count(const std::string& text, const std::string& part) {
 
 TEST(SvgPicture, OneElementPerOperation) {
     struct Case {
-        const char* traceLine;
+        graphics::Operation operation;
         const char* element;  // empty: the operation draws nothing
     };
     const Case cases[] = {
-        {"line -1 0 -3 479 14", "<line x1=\"-0.5\" y1=\"0.5\" x2=\"-2.5\" y2=\"479.5\" stroke=\"#FFFF55\"/>"},
-        {"rect 10 20 5 8 15", "<rect x=\"5.5\" y=\"8.5\" width=\"5\" height=\"12\" stroke=\"#FFFFFF\"/>"},
-        {"rect 10 20 10 8 15", "<line x1=\"10.5\" y1=\"20.5\" x2=\"10.5\" y2=\"8.5\" stroke=\"#FFFFFF\"/>"},
-        {"bar 43 75 12 34 5", "<rect x=\"12\" y=\"34\" width=\"32\" height=\"42\" fill=\"#AA00AA\"/>"},
-        {"circle 185 297 70 15", "<circle cx=\"185.5\" cy=\"297.5\" r=\"70\" stroke=\"#FFFFFF\"/>"},
-        {"circle 185 297 0 15", "<circle cx=\"185.5\" cy=\"297.5\" r=\"0.5\" fill=\"#FFFFFF\"/>"},
-        {"circle 185 297 -1 15", ""},
-        {"poly 2 3 0 0 10 0 10 10", "<polyline points=\"0.5,0.5 10.5,0.5 10.5,10.5\" stroke=\"#00AA00\"/>"},
-        {"poly 2 1 0 0", ""},
+        {op::line(-1, 0, -3, 479, 14), "<line x1=\"-0.5\" y1=\"0.5\" x2=\"-2.5\" y2=\"479.5\" stroke=\"#FFFF55\"/>"},
+        {op::rect(10, 20, 5, 8, 15), "<rect x=\"5.5\" y=\"8.5\" width=\"5\" height=\"12\" stroke=\"#FFFFFF\"/>"},
+        {op::rect(10, 20, 10, 8, 15), "<line x1=\"10.5\" y1=\"20.5\" x2=\"10.5\" y2=\"8.5\" stroke=\"#FFFFFF\"/>"},
+        {op::bar(43, 75, 12, 34, 5), "<rect x=\"12\" y=\"34\" width=\"32\" height=\"42\" fill=\"#AA00AA\"/>"},
+        {op::circle(185, 297, 70, 15), "<circle cx=\"185.5\" cy=\"297.5\" r=\"70\" stroke=\"#FFFFFF\"/>"},
+        {op::circle(185, 297, 0, 15), "<circle cx=\"185.5\" cy=\"297.5\" r=\"0.5\" fill=\"#FFFFFF\"/>"},
+        {op::circle(185, 297, -1, 15), ""},
+        {op::poly(2, {{0, 0}, {10, 0}, {10, 10}}), "<polyline points=\"0.5,0.5 10.5,0.5 10.5,10.5\" stroke=\"#00AA00\"/>"},
+        {op::poly(2, {{0, 0}}), ""},
         // "-" is one run of 6 pixels in glyph row 3; centred: the glyph at 100 - 4 = 96, the run from its second column.
-        {"text 100 50 1 c 4 \"-\"", "<path aria-label=\"-\" fill=\"#AA0000\" d=\"M97 53h6v1h-6z\"/>"},
-        {"text 10 50 11 l 4 \"-\"", ""},
+        {op::centredText(100, 50, 1, 4, "-"), "<path aria-label=\"-\" fill=\"#AA0000\" d=\"M97 53h6v1h-6z\"/>"},
+        {op::leftText(10, 50, 11, 4, "-"), ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.traceLine);
-        const std::string svg = svgOf(c.traceLine);
+        SCOPED_TRACE(c.element);
+        const std::string svg = svgOf(c.operation);
         // <svg>, the background, the element, </svg>
         EXPECT_EQ(count(svg, "\n<"), c.element[0] == '\0' ? 3 : 4) << svg;
         if (c.element[0] != '\0') {
@@ -52,7 +53,7 @@ TEST(SvgPicture, OneElementPerOperation) {
 }
 
 TEST(SvgPicture, LabelsAreTheTextsAsShown) {
-    EXPECT_EQ(count(svgOf("text 0 0 1 l 15 \"a<b&\\\"c\\x03\\xE1\""), "aria-label=\"a&lt;b&amp;&quot;c&#x2665;&#xDF;\""), 1);
+    EXPECT_EQ(count(svgOf(op::leftText(0, 0, 1, 15, "a<b&\"c\x03\xE1")), "aria-label=\"a&lt;b&amp;&quot;c&#x2665;&#xDF;\""), 1);
 }
 
 TEST(SvgPicture, TheBackgroundIsPixelValueZero) {

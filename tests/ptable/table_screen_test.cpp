@@ -23,7 +23,7 @@ using graphics_testing::GraphicsFixture;
 
 class TableScreenTest : public ::testing::Test {
 protected:
-    TableScreenTest() { fixture.machine.host.tracing = true; }
+    TableScreenTest() { fixture.machine.host.recordTrace(); }
     std::vector<std::string>& trace() { return fixture.machine.host.trace; }
     GraphicsFixture fixture;
 };

@@ -53,8 +53,6 @@ public:
     void waitForKey() override { feed(); }
     void pollKeys() override { feed(); }
     void sound(platform::SoundEvent) override {}
-    bool tracesGraphics() const override { return false; }
-    void traceGraphics(std::string_view) override {}
     [[noreturn]] void endProgram(int status) override { throw RunEnded{status}; }
 
     std::uint64_t virtualTimeMs() const { return virtualTimeMs_; }

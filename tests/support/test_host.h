@@ -1,7 +1,8 @@
 #pragma once
 // A host for unit tests: keys are queued by the test beforehand, waiting with
-// nothing to read ends the program, sound and trace lines are recorded, and
-// the program's end surfaces as a ProgramEnded exception the test can catch.
+// nothing to read ends the program, sound events and (once asked) the graphics
+// operations are recorded as the headless host logs them, and the program's
+// end surfaces as a ProgramEnded exception the test can catch.
 
 #include <cstdint>
 #include <deque>
@@ -9,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "graphics/operation_sink.h"
+#include "host/headless/graphics_trace.h"
 #include "host/headless/sound_log.h"
 #include "platform/host.h"
 #include "platform/machine.h"
@@ -19,8 +22,22 @@ struct ProgramEnded {
     int status = 0;
 };
 
-class TestHost final : public platform::Host {
+class TestHost final : public platform::Host, public graphics::OperationSink {
 public:
+    TestHost() = default;
+    TestHost(const TestHost&) = delete;
+    TestHost& operator=(const TestHost&) = delete;
+    ~TestHost() override {
+        if (tracing_) graphics::setOperationSink(nullptr);
+    }
+
+    // From now on the graphics operations go to `trace`, as trace lines.
+    void recordTrace() {
+        tracing_ = true;
+        graphics::setOperationSink(this);
+    }
+    void take(const graphics::Operation& operation) override { trace.push_back(headless::traceLine(operation)); }
+
     void pause(std::uint32_t pauseMs) override {
         events.push_back("pause " + std::to_string(pauseMs));
         elapsedMs += pauseMs;
@@ -32,8 +49,6 @@ public:
     void waitForKey() override { feed(true); }
     void pollKeys() override { feed(false); }
     void sound(platform::SoundEvent event) override { events.push_back(headless::soundLogLine(event)); }
-    bool tracesGraphics() const override { return tracing; }
-    void traceGraphics(std::string_view line) override { trace.emplace_back(line); }
     [[noreturn]] void endProgram(int status) override { throw ProgramEnded{status}; }
 
     // Inputs handed out one at a time whenever the program waits with an
@@ -41,11 +56,12 @@ public:
     std::deque<std::function<void()>> inputs;
     std::vector<std::string> events;  // sound events and pauses, as the headless host logs them
     std::vector<std::string> trace;
-    bool tracing = false;
     std::uint64_t elapsedMs = 0;
     int polls = 0;
 
 private:
+    bool tracing_ = false;
+
     void feed(bool blocking) {
         if (!blocking) ++polls;
         if (inputs.empty()) throw ProgramEnded{-1};  // nothing more will ever be typed
