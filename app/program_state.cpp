@@ -8,7 +8,7 @@
 #include "ptable/table_frame.h"
 #include "screen/critical_error_box.h"
 #include "screen/display_flags.h"
-#include "screen/glyph_set.h"
+#include "screen/glyph_installation.h"
 #include "screen/input_form.h"
 #include "screen/keyboard_layer.h"
 #include "screen/menu.h"

@@ -10,7 +10,7 @@
 #include "platform/text_console.h"
 #include "ptable/periodic_table.h"
 #include "screen/critical_error_box.h"
-#include "screen/desktop.h"
+#include "screen/background.h"
 #include "screen/display_flags.h"
 #include "screen/menu.h"
 #include "screen/text_output.h"
@@ -88,11 +88,11 @@ void startProgram() {
 
 void runShell() {
     for (;;) {
-        // The glyph set goes in (clearing the screen) after the desktop
+        // The glyph set goes in (clearing the screen) after the background
         // window has kept what lay under it.
         screen::openWindow(screen::wholeScreen, {});
         screen::enterTextScreens();
-        screen::paintDesktop();
+        screen::paintBackground();
         screen::installCriticalErrorHandler();
         screen::setStatusLine(screen::glyphMode() ? glyphMainHelp : plainMainHelp);
         runMainMenu();

@@ -1,5 +1,5 @@
 #pragma once
-// The program's outermost loop: the desktop and the main menu, built afresh
+// The program's outermost loop: the background and the main menu, built afresh
 // for every choice, and the orderly way out.
 
 namespace app {

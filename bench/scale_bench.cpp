@@ -19,9 +19,9 @@ void scaleWholeScreen(benchmark::State& state) {
     std::vector<std::uint32_t> picture(static_cast<std::size_t>(640 * pictureHeight));
     for (std::size_t i = 0; i < picture.size(); ++i) picture[i] = (i % 7 < 3) ? 0xAAAAAAu : 0x0000AAu;
     std::vector<std::uint32_t> window(static_cast<std::size_t>(windowWidth * windowHeight));
-    const desktop::Box box = desktop::letterbox(windowWidth, windowHeight);
+    const sdl::Box box = sdl::letterbox(windowWidth, windowHeight);
     for (auto _ : state) {
-        desktop::scaleRows({picture, 640, pictureHeight}, {window.data(), windowWidth}, box, {0, box.height});
+        sdl::scaleRows({picture, 640, pictureHeight}, {window.data(), windowWidth}, box, {0, box.height});
         benchmark::DoNotOptimize(window.data());
         benchmark::ClobberMemory();
     }

@@ -7,7 +7,7 @@
 #include "organic/list_state.h"
 #include "organic/substance_list.h"
 #include "platform/speech.h"
-#include "screen/desktop.h"
+#include "screen/background.h"
 #include "screen/graphics_start.h"
 #include "screen/key_reading.h"
 #include "screen/spoken_text.h"
@@ -46,7 +46,7 @@ const char* drawFormulaFor(std::string_view recordText) {
 
 void showFormula() {
     screen::closeWindow();  // the list
-    screen::closeWindow();  // the desktop
+    screen::closeWindow();  // the background
     // The record is read while the text screen still shows, so that a device
     // fault's box can be seen.
     ListState& list = listState();
@@ -58,7 +58,7 @@ void showFormula() {
     screen::waitKey();
     graphics::closeGraphics();
 
-    screen::openDesktop();
+    screen::openBackground();
     screen::hideCursor();
     setListStatusLine();
     openListWindow();

@@ -7,7 +7,7 @@
 namespace organic {
 
 // Enter in the list: shows the formula of record cursorRecord and rebuilds
-// the desktop and the list as they were.
+// the background and the list as they were.
 void showFormula();
 
 // Draws the drawing of the best matching entry of the formula table for the

@@ -6,7 +6,7 @@
 #include "platform/speech.h"
 #include "ptable/element_speech.h"
 #include "ptable/table_screen.h"
-#include "screen/desktop.h"
+#include "screen/background.h"
 #include "screen/display_flags.h"
 #include "screen/message_box.h"
 #include "screen/text_output.h"
@@ -35,7 +35,7 @@ constexpr screen::BoxLine elementDataMissing[] = {
 // clang-format on
 
 void showRecord(const ElementRecord& record) {
-    screen::openDesktop();
+    screen::openBackground();
     screen::openWindow({19, 3, 62, 20}, {.interiorAttribute = 0x01,
                                          .frameStyle = screen::windowFrameStyle(),
                                          .frameAttribute = 0x1F,

@@ -88,8 +88,6 @@ int runPeriodicTable() {
     return 1;
 }
 
-int currentCell() { return state.currentCell; }
-
 void resetPeriodicTable() { state = PeriodicTableState{}; }
 
 }  // namespace ptable

@@ -9,9 +9,7 @@ namespace ptable {
 // keyboard layer as the menu had them.
 int runPeriodicTable();
 
-// The atomic number under the cursor: 1 at the program's start and whenever
-// the table is left.
-int currentCell();
+// The cell under the cursor back to hydrogen, as at the program's start.
 void resetPeriodicTable();
 
 }  // namespace ptable

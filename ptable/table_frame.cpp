@@ -11,6 +11,13 @@ namespace ptable {
 
 namespace {
 
+// What initTableGraphics and drawTitleBar record about the screen.
+struct ScreenFacts {
+    int screenMaxX = 639;
+    int screenMaxY = 479;
+    int colourCount = 16;     // the frame colour is colourCount - 1
+    int frameTextHeight = 8;  // the height of "H" in the frame's text style
+};
 ScreenFacts facts;
 
 constexpr screen::GraphicsStartMessages startMessages{"VGA monitor required!         ", " Graphics System Error: "};
@@ -21,8 +28,6 @@ void centredText(int y, const char* text) {
 }
 
 }  // namespace
-
-const ScreenFacts& screenFacts() { return facts; }
 
 void resetScreenFacts() { facts = ScreenFacts{}; }
 

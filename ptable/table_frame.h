@@ -5,15 +5,8 @@
 
 namespace ptable {
 
-// What initTableGraphics and drawTitleBar record about the screen.
-struct ScreenFacts {
-    int screenMaxX = 639;
-    int screenMaxY = 479;
-    int colourCount = 16;     // the frame colour is colourCount - 1
-    int frameTextHeight = 8;  // the height of "H" in the frame's text style
-};
-const ScreenFacts& screenFacts();
-// The facts of the only mode, as at the program's start.
+// The facts initTableGraphics and drawTitleBar record about the screen back
+// to those of the only mode, as at the program's start.
 void resetScreenFacts();
 
 // Starts 640x480 16-colour graphics. Returns only on success: without VGA it

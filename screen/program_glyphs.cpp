@@ -13,8 +13,8 @@
 //
 //   0x20..0x7E, 0x80..0xAF  ASCII and the Kamenický letters, square and bold,
 //                           derived from packaged bold console fonts at build
-//                           time (tools/program_glyphs.cpp);
-//   pictorialGlyphs         the frame, button, arrow and desktop glyphs, exactly
+//                           time (tools/make_program_glyphs.cpp);
+//   pictorialGlyphs         the frame, button, arrow and background glyphs, exactly
 //                           as screen/pictorial_glyphs.h gives them;
 //   every other code        the adapter's standard glyph of that code: the PC
 //                           symbols at 0x00..0x1F and 0x7F, and, at the codes

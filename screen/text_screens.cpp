@@ -3,7 +3,7 @@
 #include "platform/process.h"
 #include "platform/speech.h"
 #include "screen/display_flags.h"
-#include "screen/glyph_set.h"
+#include "screen/glyph_installation.h"
 #include "screen/keyboard_layer.h"
 #include "screen/text_window.h"
 

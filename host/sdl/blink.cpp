@@ -4,7 +4,7 @@
 #include "platform/graphics_screen.h"
 #include "platform/text_console.h"
 
-namespace desktop {
+namespace sdl {
 
 RowRange rowsChangedByBlink(platform::BlinkPhase from, platform::BlinkPhase to) {
     if (platform::showingGraphics()) return {};
@@ -30,4 +30,4 @@ RowRange rowsChangedByBlink(platform::BlinkPhase from, platform::BlinkPhase to) 
     return {first * glyphHeight, (last + 1) * glyphHeight};
 }
 
-}  // namespace desktop
+}  // namespace sdl

@@ -5,11 +5,11 @@
 #include "host/sdl/letterbox.h"
 #include "platform/display_render.h"
 
-namespace desktop {
+namespace sdl {
 
 // The display's pixel rows that look different in the two phases, the
 // display's contents staying the same (the cursor's row, the rows with
 // blinking characters); empty when none do.
 RowRange rowsChangedByBlink(platform::BlinkPhase from, platform::BlinkPhase to);
 
-}  // namespace desktop
+}  // namespace sdl

@@ -1,6 +1,6 @@
 #include "host/sdl/blink_cache.h"
 
-namespace desktop {
+namespace sdl {
 
 void BlinkCache::reset(std::uint64_t version, RowRange band, int width, int height) {
     version_ = version;
@@ -25,4 +25,4 @@ std::span<const std::uint32_t> BlinkCache::kept(std::uint64_t version, platform:
     return kept_[slot(phase)];
 }
 
-}  // namespace desktop
+}  // namespace sdl

@@ -11,7 +11,7 @@
 #include "host/sdl/letterbox.h"
 #include "platform/display_render.h"
 
-namespace desktop {
+namespace sdl {
 
 class BlinkCache {
 public:
@@ -38,4 +38,4 @@ private:
     std::array<std::vector<std::uint32_t>, 4> kept_;  // by slot(); empty: not kept
 };
 
-}  // namespace desktop
+}  // namespace sdl

@@ -1,6 +1,6 @@
 #include "host/sdl/command_line.h"
 
-namespace desktop {
+namespace sdl {
 
 const char* const usageText =
     "Usage: elemarium [OPTION]... [--] [-]\n"
@@ -51,4 +51,4 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     return line;
 }
 
-}  // namespace desktop
+}  // namespace sdl

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace desktop {
+namespace sdl {
 
 // How the display is scaled into the window's 4:3 box.
 enum class Scaling : unsigned char {
@@ -34,4 +34,4 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 // What --help prints.
 extern const char* const usageText;
 
-}  // namespace desktop
+}  // namespace sdl

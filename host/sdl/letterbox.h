@@ -4,7 +4,7 @@
 // pixels, the picture at the largest whole multiple of its size. And the
 // window's first size, a whole multiple of the graphics screen.
 
-namespace desktop {
+namespace sdl {
 
 struct Box {
     int x = 0;
@@ -65,4 +65,4 @@ constexpr WindowSize firstWindowSize(int usableWidth, int usableHeight, int pict
     return {pictureWidth * factor, pictureHeight * factor};
 }
 
-}  // namespace desktop
+}  // namespace sdl

@@ -35,20 +35,20 @@ constexpr int usageStatus = 2;
 
 // ELEMARIUM_EXIT_AFTER_FIRST_FRAME=1 ends the program as soon as its first
 // frame is shown, for measuring start-up.
-desktop::FirstFrame firstFrameRequest() {
+sdl::FirstFrame firstFrameRequest() {
     const char* value = std::getenv("ELEMARIUM_EXIT_AFTER_FIRST_FRAME");
-    return value != nullptr && std::strcmp(value, "1") == 0 ? desktop::FirstFrame::exitAfter
-                                                            : desktop::FirstFrame::keepRunning;
+    return value != nullptr && std::strcmp(value, "1") == 0 ? sdl::FirstFrame::exitAfter
+                                                            : sdl::FirstFrame::keepRunning;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    const desktop::CommandLine line =
-        desktop::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    const sdl::CommandLine line =
+        sdl::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (!line.error.empty()) usageError(line.error, "Try 'elemarium --help' for more information.\n");
     if (line.help || line.version) {
-        std::fputs(line.help ? desktop::usageText : "elemarium " ELEMARIUM_VERSION "\n", stdout);
+        std::fputs(line.help ? sdl::usageText : "elemarium " ELEMARIUM_VERSION "\n", stdout);
         return 0;
     }
     std::error_code noDirectory;
@@ -56,9 +56,9 @@ int main(int argc, char* argv[]) {
     const std::string error = host_files::enterDataDirectory(line.dataDirectory).error;
     if (!error.empty()) usageError(error, "");
 
-    desktop::DesktopWindow window(line.scaling);
+    sdl::ProgramWindow window(line.scaling);
     if (!window.open()) exitForNoDisplay(SDL_GetError());
-    desktop::SdlHost host(window, firstFrameRequest(), startDirectory);
+    sdl::SdlHost host(window, firstFrameRequest(), startDirectory);
     platform::startMachine(platform::MachineConfig{}, host, line.programArguments);
     app::runElemarium();
 }

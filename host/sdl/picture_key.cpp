@@ -13,7 +13,7 @@
 #include "host/files/whole_file.h"
 #include "host/pictures/picture_files.h"
 
-namespace desktop {
+namespace sdl {
 
 namespace {
 
@@ -120,4 +120,4 @@ std::string savePictures(const std::optional<std::string>& folder, const std::tm
     return "cannot save the picture: too many pictures this second";
 }
 
-}  // namespace desktop
+}  // namespace sdl

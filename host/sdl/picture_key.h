@@ -11,7 +11,7 @@
 #include "host/pictures/graphics_recording.h"
 #include "platform/display_render.h"
 
-namespace desktop {
+namespace sdl {
 
 // What says where the user's pictures go.
 struct PicturesPlaces {
@@ -45,4 +45,4 @@ std::string pictureName(const std::tm& localTime);
 std::string savePictures(const std::optional<std::string>& folder, const std::tm& localTime,
                          const pictures::GraphicsRecording& recording, platform::BlinkPhase phase);
 
-}  // namespace desktop
+}  // namespace sdl

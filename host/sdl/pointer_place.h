@@ -8,7 +8,7 @@
 #include "host/sdl/letterbox.h"
 #include "host/sdl/scale.h"
 
-namespace desktop {
+namespace sdl {
 
 struct PicturePoint {
     int x = 0;
@@ -62,4 +62,4 @@ private:
     std::optional<std::uint64_t> hideAt_;
 };
 
-}  // namespace desktop
+}  // namespace sdl

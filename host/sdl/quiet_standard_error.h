@@ -9,7 +9,7 @@
 
 #include <cstdio>
 
-namespace desktop {
+namespace sdl {
 
 class QuietStandardError {
 public:
@@ -33,4 +33,4 @@ private:
     int saved_ = -1;
 };
 
-}  // namespace desktop
+}  // namespace sdl

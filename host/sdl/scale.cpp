@@ -2,7 +2,7 @@
 
 #include <vector>
 
-namespace desktop {
+namespace sdl {
 
 namespace {
 
@@ -67,4 +67,4 @@ void scaleRows(const Picture& picture, PixelTarget target, const Box& box, RowRa
     }
 }
 
-}  // namespace desktop
+}  // namespace sdl

@@ -12,7 +12,7 @@
 
 #include "host/sdl/letterbox.h"
 
-namespace desktop {
+namespace sdl {
 
 // The picture's rows [firstRow, firstRow + pixels.size() / width): all of
 // them, or a band kept apart.
@@ -81,4 +81,4 @@ constexpr RowRange withNeighbours(RowRange rows, int pictureHeight) {
 // beyond its own position).
 void scaleRows(const Picture& picture, PixelTarget target, const Box& box, RowRange rows);
 
-}  // namespace desktop
+}  // namespace sdl

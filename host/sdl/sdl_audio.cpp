@@ -7,7 +7,7 @@
 #include "host/sdl/quiet_standard_error.h"
 #include "platform/sound.h"
 
-namespace desktop {
+namespace sdl {
 
 namespace {
 
@@ -121,4 +121,4 @@ void Speaker::close() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-}  // namespace desktop
+}  // namespace sdl

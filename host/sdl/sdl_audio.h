@@ -11,7 +11,7 @@
 
 #include "platform/host.h"
 
-namespace desktop {
+namespace sdl {
 
 class Speaker {
 public:
@@ -43,4 +43,4 @@ private:
     Wave wave_;
 };
 
-}  // namespace desktop
+}  // namespace sdl

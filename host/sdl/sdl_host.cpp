@@ -14,7 +14,7 @@
 #include "platform/process.h"
 #include "platform/text_console.h"
 
-namespace desktop {
+namespace sdl {
 
 namespace {
 
@@ -40,7 +40,7 @@ std::string_view textTypedWith(SDL_Event& next) {
 
 }  // namespace
 
-SdlHost::SdlHost(DesktopWindow& window, FirstFrame firstFrame, std::string startDirectory)
+SdlHost::SdlHost(ProgramWindow& window, FirstFrame firstFrame, std::string startDirectory)
     : window_(window), firstFrame_(firstFrame), startDirectory_(std::move(startDirectory)) {
     graphics::setOperationSink(&recording_);
 }
@@ -229,4 +229,4 @@ void SdlHost::deliverPointerAt(platform::PointerAction action, bool doubleClick,
     platform::deliverPointer({action, doubleClick, at.x, at.y});
 }
 
-}  // namespace desktop
+}  // namespace sdl

@@ -15,7 +15,7 @@
 #include "platform/host.h"
 #include "platform/pointer.h"
 
-namespace desktop {
+namespace sdl {
 
 // Whether the host ends the program once its first frame is on the screen
 // (for measuring start-up).
@@ -25,7 +25,7 @@ class SdlHost final : public platform::Host {
 public:
     // startDirectory: where the program was started, the last place for the picture key's pictures.
     // The host's recording is the graphics layer's operation sink while the host lives.
-    SdlHost(DesktopWindow& window, FirstFrame firstFrame, std::string startDirectory);
+    SdlHost(ProgramWindow& window, FirstFrame firstFrame, std::string startDirectory);
     ~SdlHost() override;
     SdlHost(const SdlHost&) = delete;
     SdlHost& operator=(const SdlHost&) = delete;
@@ -54,7 +54,7 @@ private:
     void present();
     void savePicture();
 
-    DesktopWindow& window_;
+    ProgramWindow& window_;
     Speaker speaker_;
     FirstFrame firstFrame_;
     std::string startDirectory_;
@@ -65,4 +65,4 @@ private:
     bool pointerShown_ = true;
 };
 
-}  // namespace desktop
+}  // namespace sdl

@@ -6,7 +6,7 @@
 #include "platform/scan_codes.h"
 #include "platform/text_console.h"
 
-namespace desktop {
+namespace sdl {
 
 namespace {
 
@@ -164,4 +164,4 @@ std::optional<platform::KeyEvent> keyEventFor(const SDL_KeyboardEvent& key, std:
     return platform::KeyEvent{scan, printed, release};
 }
 
-}  // namespace desktop
+}  // namespace sdl

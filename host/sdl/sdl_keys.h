@@ -13,7 +13,7 @@
 
 #include "platform/keyboard.h"
 
-namespace desktop {
+namespace sdl {
 
 struct ScanCodeRow {
     SDL_Scancode key = SDL_SCANCODE_UNKNOWN;
@@ -40,4 +40,4 @@ constexpr SDL_Scancode pictureKey = SDL_SCANCODE_F12;
 // (AltGr), which picks characters and is no Alt key to the PC.
 std::optional<platform::KeyEvent> keyEventFor(const SDL_KeyboardEvent& key, std::string_view text);
 
-}  // namespace desktop
+}  // namespace sdl

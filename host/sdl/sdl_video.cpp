@@ -11,7 +11,7 @@
 #include "platform/display_blink.h"
 #include "platform/text_console.h"
 
-namespace desktop {
+namespace sdl {
 
 namespace {
 
@@ -74,7 +74,7 @@ void fillBars(SDL_Surface* surface, const Box& box) {
 
 }  // namespace
 
-bool DesktopWindow::open() {
+bool ProgramWindow::open() {
     // The window surface is drawn by the CPU and handed to the window system
     // as it is; SDL would otherwise route it through an OpenGL texture, which
     // costs start-up time and many megabytes for no gain at this size.
@@ -95,13 +95,13 @@ bool DesktopWindow::open() {
     return true;
 }
 
-Box DesktopWindow::boxIn(int windowWidth, int windowHeight) const {
+Box ProgramWindow::boxIn(int windowWidth, int windowHeight) const {
     if (scaling_ == Scaling::sharpBilinear) return letterbox(windowWidth, windowHeight);
     const platform::DisplaySize size = platform::displaySize();
     return integerBox(windowWidth, windowHeight, size.width, size.height);
 }
 
-void DesktopWindow::toggleFullScreen() {
+void ProgramWindow::toggleFullScreen() {
     SDL_Window* window = window_.get();
     switch (fullScreen_) {
         case FullScreen::off: {
@@ -135,17 +135,17 @@ void DesktopWindow::toggleFullScreen() {
     stale_ = true;
 }
 
-void DesktopWindow::showNotice(const std::string& notice, std::uint64_t nowMs) {
+void ProgramWindow::showNotice(const std::string& notice, std::uint64_t nowMs) {
     if (!window_) return;
     SDL_SetWindowTitle(window_.get(), (std::string(windowTitle) + " - " + notice).c_str());
     noticeEndsMs_ = nowMs + noticeMs;
 }
 
-platform::BlinkPhase DesktopWindow::shownPhaseAt(std::uint64_t nowMs) const {
+platform::BlinkPhase ProgramWindow::shownPhaseAt(std::uint64_t nowMs) const {
     return platform::blinkPhaseAt(nowMs, platform::blinkingOnDisplay());
 }
 
-bool DesktopWindow::presentIfChanged(std::uint64_t nowMs) {
+bool ProgramWindow::presentIfChanged(std::uint64_t nowMs) {
     if (!window_) return false;
     if (noticeEndsMs_ && nowMs >= *noticeEndsMs_) {
         SDL_SetWindowTitle(window_.get(), windowTitle);
@@ -177,7 +177,7 @@ bool DesktopWindow::presentIfChanged(std::uint64_t nowMs) {
     return true;
 }
 
-std::optional<PicturePoint> DesktopWindow::pictureAt(int windowX, int windowY) const {
+std::optional<PicturePoint> ProgramWindow::pictureAt(int windowX, int windowY) const {
     if (!window_) return std::nullopt;
     int width = 0;
     int height = 0;
@@ -186,7 +186,7 @@ std::optional<PicturePoint> DesktopWindow::pictureAt(int windowX, int windowY) c
     return picturePointAt(boxIn(width, height), size.width, size.height, windowX, windowY);
 }
 
-void DesktopWindow::render(std::span<std::uint32_t> picture, std::uint64_t version,
+void ProgramWindow::render(std::span<std::uint32_t> picture, std::uint64_t version,
                            platform::BlinkPhase phase) {
     platform::renderDisplay(picture, phase);
     const platform::DisplaySize size = platform::displaySize();
@@ -199,7 +199,7 @@ void DesktopWindow::render(std::span<std::uint32_t> picture, std::uint64_t versi
     blinkCache_.keep(version, phase, picture);
 }
 
-void DesktopWindow::showWhole(SDL_Surface* surface, const Box& box, std::uint64_t version,
+void ProgramWindow::showWhole(SDL_Surface* surface, const Box& box, std::uint64_t version,
                               platform::BlinkPhase phase) {
     const platform::DisplaySize size = platform::displaySize();
     const bool direct = scalesDirectly(surface);
@@ -230,7 +230,7 @@ void DesktopWindow::showWhole(SDL_Surface* surface, const Box& box, std::uint64_
     SDL_UpdateWindowSurface(window_.get());
 }
 
-void DesktopWindow::showBand(SDL_Surface* surface, const Box& box, std::span<const std::uint32_t> band,
+void ProgramWindow::showBand(SDL_Surface* surface, const Box& box, std::span<const std::uint32_t> band,
                              RowRange changedRows) {
     const platform::DisplaySize size = platform::displaySize();
     const RowRange rows = boxRowsShowing(changedRows, box.height, size.height);
@@ -245,7 +245,7 @@ void DesktopWindow::showBand(SDL_Surface* surface, const Box& box, std::span<con
     SDL_UpdateWindowSurfaceRects(window_.get(), &area, 1);
 }
 
-bool DesktopWindow::fitSeparatePicture(platform::DisplaySize size) {
+bool ProgramWindow::fitSeparatePicture(platform::DisplaySize size) {
     if (separateSurface_ && separateSurface_->w == size.width && separateSurface_->h == size.height) {
         return true;
     }
@@ -257,10 +257,10 @@ bool DesktopWindow::fitSeparatePicture(platform::DisplaySize size) {
     return separateSurface_ != nullptr;
 }
 
-std::optional<std::uint64_t> DesktopWindow::nextChange(std::uint64_t nowMs) const {
+std::optional<std::uint64_t> ProgramWindow::nextChange(std::uint64_t nowMs) const {
     const std::optional<std::uint64_t> flip = platform::nextBlinkFlip(nowMs, platform::blinkingOnDisplay());
     if (!noticeEndsMs_) return flip;
     return flip ? std::min(*flip, *noticeEndsMs_) : noticeEndsMs_;
 }
 
-}  // namespace desktop
+}  // namespace sdl

@@ -20,11 +20,11 @@
 #include "host/sdl/pointer_place.h"
 #include "platform/display_render.h"
 
-namespace desktop {
+namespace sdl {
 
-class DesktopWindow {
+class ProgramWindow {
 public:
-    explicit DesktopWindow(Scaling scaling) : scaling_(scaling) {}
+    explicit ProgramWindow(Scaling scaling) : scaling_(scaling) {}
 
     // Starts SDL's video and opens the window. False when there is no display
     // to open it on; SDL_GetError() tells why.
@@ -88,4 +88,4 @@ private:
     std::optional<std::uint64_t> noticeEndsMs_;  // none while the title is the plain one
 };
 
-}  // namespace desktop
+}  // namespace sdl

@@ -7,7 +7,7 @@
 #include <X11/Xlib.h>
 #endif
 
-namespace desktop {
+namespace sdl {
 
 bool windowManagerRuns(SDL_Window* window) {
     SDL_SysWMinfo info;
@@ -34,4 +34,4 @@ bool windowManagerRuns(SDL_Window* window) {
     return true;  // other window systems always arrange their windows
 }
 
-}  // namespace desktop
+}  // namespace sdl

@@ -5,8 +5,8 @@
 
 #include <SDL_video.h>
 
-namespace desktop {
+namespace sdl {
 
 bool windowManagerRuns(SDL_Window* window);
 
-}  // namespace desktop
+}  // namespace sdl

@@ -15,7 +15,7 @@
 #include "platform/text_console.h"
 #include "platform/text_screen_utf8.h"
 #include "screen/glyph_adapter_class.h"
-#include "screen/glyph_set.h"
+#include "screen/glyph_installation.h"
 #include "screen/kamenicky.h"
 #include "screen/program_glyphs.h"
 #include "tests/support/code_page_literals.h"
@@ -125,7 +125,7 @@ TEST(ProgramGlyphSet, PictorialGlyphsAreExactlyAsDrawnAtBothHeights) {
     }
 }
 
-TEST(ProgramGlyphSet, DesktopPatternIsTheSparseDotGrid) {
+TEST(ProgramGlyphSet, BackgroundPatternIsTheSparseDotGrid) {
     // Even rows light pixels 3 and 7, odd rows pixels 1 and 5.
     for (const int height : {16, 14}) {
         SCOPED_TRACE(height);

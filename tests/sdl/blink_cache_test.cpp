@@ -7,8 +7,8 @@
 
 namespace {
 
-using desktop::BlinkCache;
-using desktop::RowRange;
+using sdl::BlinkCache;
+using sdl::RowRange;
 
 constexpr int width = 4;
 constexpr int height = 8;

@@ -10,7 +10,7 @@ namespace {
 
 TEST(Blink, AFlipChangesTheRowsOfTheCursorAndOfTheBlinkingCharacters) {
     testing_support::MachineFixture machine;  // 16-line glyphs
-    using desktop::RowRange;
+    using sdl::RowRange;
     const platform::BlinkPhase on{true, true};
     const platform::BlinkPhase cursorOff{false, true};
     const platform::BlinkPhase blinkOff{true, false};
@@ -19,19 +19,19 @@ TEST(Blink, AFlipChangesTheRowsOfTheCursorAndOfTheBlinkingCharacters) {
     platform::setCursorPosition({3, 5});
     platform::writeCell({0, 2}, {'a', 0x87});
     platform::writeCell({79, 7}, {'b', 0xF0});
-    EXPECT_EQ(desktop::rowsChangedByBlink(on, on), RowRange{});
-    EXPECT_EQ(desktop::rowsChangedByBlink(on, cursorOff), (RowRange{5 * 16, 6 * 16}));
-    EXPECT_EQ(desktop::rowsChangedByBlink(cursorOff, on), (RowRange{5 * 16, 6 * 16}));
-    EXPECT_EQ(desktop::rowsChangedByBlink(on, blinkOff), (RowRange{2 * 16, 8 * 16}));
-    EXPECT_EQ(desktop::rowsChangedByBlink(blinkOff, cursorOff), (RowRange{2 * 16, 8 * 16}));
+    EXPECT_EQ(sdl::rowsChangedByBlink(on, on), RowRange{});
+    EXPECT_EQ(sdl::rowsChangedByBlink(on, cursorOff), (RowRange{5 * 16, 6 * 16}));
+    EXPECT_EQ(sdl::rowsChangedByBlink(cursorOff, on), (RowRange{5 * 16, 6 * 16}));
+    EXPECT_EQ(sdl::rowsChangedByBlink(on, blinkOff), (RowRange{2 * 16, 8 * 16}));
+    EXPECT_EQ(sdl::rowsChangedByBlink(blinkOff, cursorOff), (RowRange{2 * 16, 8 * 16}));
 
     platform::setCursorPosition({0, 20});
-    EXPECT_EQ(desktop::rowsChangedByBlink(on, bothOff), (RowRange{2 * 16, 21 * 16}));
+    EXPECT_EQ(sdl::rowsChangedByBlink(on, bothOff), (RowRange{2 * 16, 21 * 16}));
     platform::setCursorShape(platform::CursorShape::hidden);
-    EXPECT_EQ(desktop::rowsChangedByBlink(on, cursorOff), RowRange{});
+    EXPECT_EQ(sdl::rowsChangedByBlink(on, cursorOff), RowRange{});
 
     platform::enterGraphics();
-    EXPECT_EQ(desktop::rowsChangedByBlink(on, bothOff), RowRange{});
+    EXPECT_EQ(sdl::rowsChangedByBlink(on, bothOff), RowRange{});
 }
 
 }  // namespace

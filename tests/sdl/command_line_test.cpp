@@ -4,8 +4,8 @@
 
 namespace {
 
-using desktop::parseCommandLine;
-using desktop::Scaling;
+using sdl::parseCommandLine;
+using sdl::Scaling;
 using Arguments = std::vector<std::string>;
 
 TEST(DesktopCommandLine, OptionsComeBeforeTheProgramsOwnArguments) {
@@ -23,7 +23,7 @@ TEST(DesktopCommandLine, OptionsComeBeforeTheProgramsOwnArguments) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.arguments));
-        const desktop::CommandLine line = parseCommandLine(c.arguments);
+        const sdl::CommandLine line = parseCommandLine(c.arguments);
         EXPECT_EQ(line.error, "");
         EXPECT_FALSE(line.help);
         EXPECT_EQ(line.programArguments, c.programArguments);

@@ -4,7 +4,7 @@
 
 namespace {
 
-using desktop::Box;
+using sdl::Box;
 
 TEST(Letterbox, LargestCentredFourByThreeBox) {
     struct Case {
@@ -22,7 +22,7 @@ TEST(Letterbox, LargestCentredFourByThreeBox) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
-        const Box box = desktop::letterbox(c.width, c.height);
+        const Box box = sdl::letterbox(c.width, c.height);
         EXPECT_EQ(box, c.expected);
         // Whatever the window, the box lies inside it.
         EXPECT_GE(box.x, 0);
@@ -49,7 +49,7 @@ TEST(Letterbox, IntegerBoxTakesWholeMultiplesOfThePicture) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << c.width << "x" << c.height << " " << c.pictureWidth << "x" << c.pictureHeight);
-        EXPECT_EQ(desktop::integerBox(c.width, c.height, c.pictureWidth, c.pictureHeight), c.expected);
+        EXPECT_EQ(sdl::integerBox(c.width, c.height, c.pictureWidth, c.pictureHeight), c.expected);
     }
 }
 
@@ -58,7 +58,7 @@ TEST(Letterbox, IntegerBoxTakesWholeMultiplesOfThePicture) {
 TEST(Letterbox, FirstWindowSizeIsTheLargestMultipleThatFits) {
     struct Case {
         int usableWidth, usableHeight;
-        desktop::WindowSize expected;
+        sdl::WindowSize expected;
     };
     const Case cases[] = {
         {1280, 1024, {1280, 960}},  // twice, with the title bar just room enough
@@ -71,7 +71,7 @@ TEST(Letterbox, FirstWindowSizeIsTheLargestMultipleThatFits) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.usableWidth << "x" << c.usableHeight);
-        EXPECT_EQ(desktop::firstWindowSize(c.usableWidth, c.usableHeight, 640, 480, 32), c.expected);
+        EXPECT_EQ(sdl::firstWindowSize(c.usableWidth, c.usableHeight, 640, 480, 32), c.expected);
     }
 }
 

@@ -35,7 +35,7 @@ TEST(PictureKey, PicturesGoToTheUsersPicturesFolderNeverWhereTheProgramStarted) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(desktop::picturesFolder({c.xdg, c.userDirs, c.home, "/started/here"}, homeExists), c.folder);
+        EXPECT_EQ(sdl::picturesFolder({c.xdg, c.userDirs, c.home, "/started/here"}, homeExists), c.folder);
     }
 }
 
@@ -60,7 +60,7 @@ TEST(PictureKey, UserDirsNameThePicturesFolder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(desktop::picturesFolderInUserDirs(c.text, "/home/pupil"), c.folder);
+        EXPECT_EQ(sdl::picturesFolderInUserDirs(c.text, "/home/pupil"), c.folder);
     }
 }
 
@@ -72,16 +72,16 @@ TEST(PictureKey, NamedByDateAndTime) {
     time.tm_hour = 9;
     time.tm_min = 5;
     time.tm_sec = 3;
-    EXPECT_EQ(desktop::pictureName(time), "elemarium-2024-03-07-090503");
+    EXPECT_EQ(sdl::pictureName(time), "elemarium-2024-03-07-090503");
 }
 
 TEST(PictureKey, NeverReachesTheProgram) {
     for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
         SDL_KeyboardEvent key{};
         key.type = type;
-        key.keysym.scancode = desktop::pictureKey;
+        key.keysym.scancode = sdl::pictureKey;
         key.keysym.sym = SDLK_F12;
-        EXPECT_FALSE(desktop::keyEventFor(key, ""));
+        EXPECT_FALSE(sdl::keyEventFor(key, ""));
     }
 }
 
@@ -101,9 +101,9 @@ protected:
 };
 
 TEST_F(PictureKeySaving, PicturesOfOneSecondGetNamesOfTheirOwn) {
-    const std::string first = desktop::savePictures(folder.string(), time, recording, {});
-    const std::string second = desktop::savePictures(folder.string(), time, recording, {});
-    const std::string name = desktop::pictureName(time);
+    const std::string first = sdl::savePictures(folder.string(), time, recording, {});
+    const std::string second = sdl::savePictures(folder.string(), time, recording, {});
+    const std::string name = sdl::pictureName(time);
     EXPECT_EQ(first, "saved " + (folder / name).string() + ".png");
     EXPECT_EQ(second, "saved " + (folder / name).string() + "-2.png");
     EXPECT_TRUE(std::filesystem::is_regular_file(folder / (name + ".png")));
@@ -116,13 +116,13 @@ TEST_F(PictureKeySaving, AFolderThatCannotBeWrittenIsSaid) {
     std::FILE* file = std::fopen(notAFolder.c_str(), "w");
     ASSERT_NE(file, nullptr);
     std::fclose(file);
-    const std::string message = desktop::savePictures((notAFolder / "pictures").string(), time, recording, {});
+    const std::string message = sdl::savePictures((notAFolder / "pictures").string(), time, recording, {});
     EXPECT_EQ(message.rfind("cannot save the picture: cannot write ", 0), 0u) << message;
     EXPECT_NE(message.find("Not a directory"), std::string::npos) << message;
 }
 
 TEST_F(PictureKeySaving, NoFolderIsSaid) {
-    EXPECT_EQ(desktop::savePictures(std::nullopt, time, recording, {}),
+    EXPECT_EQ(sdl::savePictures(std::nullopt, time, recording, {}),
               "cannot save the picture: no pictures folder (set XDG_PICTURES_DIR)");
     EXPECT_TRUE(std::filesystem::is_empty(folder));
 }

@@ -4,13 +4,13 @@
 
 namespace {
 
-using desktop::Box;
-using desktop::PicturePoint;
+using sdl::Box;
+using sdl::PicturePoint;
 
 // A 1920x1080 window shows the 640x400 text picture in the box from x 240,
 // 1440 wide: 2.25 window pixels to a picture pixel across and 2.7 down.
 TEST(PointerPlace, WindowPositionsLandOnThePixelTheScalingShowsThere) {
-    const Box box = desktop::letterbox(1920, 1080);
+    const Box box = sdl::letterbox(1920, 1080);
     struct Case {
         int x, y;
         std::optional<PicturePoint> expected;
@@ -28,11 +28,11 @@ TEST(PointerPlace, WindowPositionsLandOnThePixelTheScalingShowsThere) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
-        EXPECT_EQ(desktop::picturePointAt(box, 640, 400, c.x, c.y), c.expected);
+        EXPECT_EQ(sdl::picturePointAt(box, 640, 400, c.x, c.y), c.expected);
     }
     // Every box pixel maps inside the picture.
     for (int x = box.x; x < box.x + box.width; x += 7) {
-        const auto point = desktop::picturePointAt(box, 640, 480, x, box.y + box.height - 1);
+        const auto point = sdl::picturePointAt(box, 640, 480, x, box.y + box.height - 1);
         ASSERT_TRUE(point.has_value());
         EXPECT_LT(point->x, 640);
         EXPECT_EQ(point->y, 479);
@@ -40,7 +40,7 @@ TEST(PointerPlace, WindowPositionsLandOnThePixelTheScalingShowsThere) {
 }
 
 TEST(PointerPlace, TheArrowHidesThreeSecondsAfterTheKeyboardTakesOver) {
-    desktop::PointerVisibility arrow;
+    sdl::PointerVisibility arrow;
     EXPECT_TRUE(arrow.shown(0));
     EXPECT_EQ(arrow.nextChange(), std::nullopt);
     arrow.keyPressed(1000);

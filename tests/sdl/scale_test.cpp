@@ -8,8 +8,8 @@
 
 namespace {
 
-using desktop::Box;
-using desktop::RowRange;
+using sdl::Box;
+using sdl::RowRange;
 
 // A picture whose every pixel differs, drawn into a window with bars around the box.
 struct Scene {
@@ -27,8 +27,8 @@ std::vector<std::uint32_t> numberedPicture(int width, int height) {
 
 std::vector<std::uint32_t> scale(const Scene& s, const std::vector<std::uint32_t>& picture, RowRange rows) {
     std::vector<std::uint32_t> window(static_cast<std::size_t>(s.windowWidth * s.windowHeight), untouched);
-    const Box box = desktop::letterbox(s.windowWidth, s.windowHeight);
-    desktop::scaleRows({picture, s.pictureWidth, s.pictureHeight}, {window.data(), s.windowWidth}, box, rows);
+    const Box box = sdl::letterbox(s.windowWidth, s.windowHeight);
+    sdl::scaleRows({picture, s.pictureWidth, s.pictureHeight}, {window.data(), s.windowWidth}, box, rows);
     return window;
 }
 
@@ -41,7 +41,7 @@ const Scene scenes[] = {
 };
 
 TEST(Scale, SharpBilinearTapsMixOnlyOnTheEdgesOfEnlargedPixels) {
-    using desktop::Tap;
+    using sdl::Tap;
     struct Case {
         int boxLength, pictureLength;
         std::vector<Tap> taps;
@@ -58,7 +58,7 @@ TEST(Scale, SharpBilinearTapsMixOnlyOnTheEdgesOfEnlargedPixels) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.pictureLength << " in " << c.boxLength);
         for (int at = 0; at < c.boxLength; ++at) {
-            EXPECT_EQ(desktop::sharpBilinearTap(at, c.boxLength, c.pictureLength),
+            EXPECT_EQ(sdl::sharpBilinearTap(at, c.boxLength, c.pictureLength),
                       c.taps[static_cast<std::size_t>(at)])
                 << "at " << at;
         }
@@ -76,12 +76,12 @@ TEST(Scale, EveryPictureRowCoversAnEqualShareOfTheBox) {
         SCOPED_TRACE(testing::Message() << c.pictureLength << " in " << c.boxLength);
         std::vector<int> share(static_cast<std::size_t>(c.pictureLength), 0);  // in 256ths of a box pixel
         for (int at = 0; at < c.boxLength; ++at) {
-            const desktop::Tap tap = desktop::sharpBilinearTap(at, c.boxLength, c.pictureLength);
+            const sdl::Tap tap = sdl::sharpBilinearTap(at, c.boxLength, c.pictureLength);
             ASSERT_GE(tap.first, 0);
             ASSERT_LE(tap.first, tap.second);
             ASSERT_LT(tap.second, c.pictureLength);
             ASSERT_LE(tap.second, tap.first + 1);
-            share[static_cast<std::size_t>(tap.first)] += desktop::fullWeight - tap.weight;
+            share[static_cast<std::size_t>(tap.first)] += sdl::fullWeight - tap.weight;
             share[static_cast<std::size_t>(tap.second)] += tap.weight;
         }
         const double expected = 256.0 * c.boxLength / c.pictureLength;
@@ -95,7 +95,7 @@ TEST(Scale, EdgePixelsMixTheirNeighboursColours) {
     // Black and white side by side, two pixels in five each way.
     const std::vector<std::uint32_t> picture{0x000000, 0xFFFFFF, 0x000000, 0xFFFFFF};
     std::vector<std::uint32_t> window(25, untouched);
-    desktop::scaleRows({picture, 2, 2}, {window.data(), 5}, {0, 0, 5, 5}, {0, 5});
+    sdl::scaleRows({picture, 2, 2}, {window.data(), 5}, {0, 0, 5, 5}, {0, 5});
     const std::uint32_t row[] = {0x000000, 0x000000, 0x7F7F7F, 0xFFFFFF, 0xFFFFFF};
     for (int y = 0; y < 5; ++y) {
         for (int x = 0; x < 5; ++x) EXPECT_EQ(window[static_cast<std::size_t>(y * 5 + x)], row[x]) << x << "," << y;
@@ -103,7 +103,7 @@ TEST(Scale, EdgePixelsMixTheirNeighboursColours) {
     // Colours mix channel by channel.
     const std::vector<std::uint32_t> colours{0xFF0000, 0x00FF80};
     std::vector<std::uint32_t> line(5, untouched);
-    desktop::scaleRows({colours, 2, 1}, {line.data(), 5}, {0, 0, 5, 1}, {0, 1});
+    sdl::scaleRows({colours, 2, 1}, {line.data(), 5}, {0, 0, 5, 1}, {0, 1});
     EXPECT_EQ(line[2], 0x7F7F40u);
 }
 
@@ -112,7 +112,7 @@ TEST(Scale, BandsOfPictureRowsRedrawExactlyTheirPartOfTheWhole) {
         SCOPED_TRACE(testing::Message() << s.pictureWidth << "x" << s.pictureHeight << " in " << s.windowWidth
                                         << "x" << s.windowHeight);
         const auto picture = numberedPicture(s.pictureWidth, s.pictureHeight);
-        const Box box = desktop::letterbox(s.windowWidth, s.windowHeight);
+        const Box box = sdl::letterbox(s.windowWidth, s.windowHeight);
         const auto whole = scale(s, picture, {0, box.height});
         // Bands of one text row (16 lines) each, and of single lines: together they
         // cover every box row, those on the edge between two bands in both.
@@ -120,7 +120,7 @@ TEST(Scale, BandsOfPictureRowsRedrawExactlyTheirPartOfTheWhole) {
             int nextBoxRow = 0;
             for (int first = 0; first < s.pictureHeight; first += bandHeight) {
                 const RowRange rows =
-                    desktop::boxRowsShowing({first, first + bandHeight}, box.height, s.pictureHeight);
+                    sdl::boxRowsShowing({first, first + bandHeight}, box.height, s.pictureHeight);
                 if (rows.empty()) continue;  // a shrunk picture skips some of its lines
                 EXPECT_LE(rows.begin, nextBoxRow);  // no box row left out
                 nextBoxRow = rows.end;
@@ -144,7 +144,7 @@ TEST(Scale, BandsOfPictureRowsRedrawExactlyTheirPartOfTheWhole) {
 
 TEST(Scale, APictureInTheWindowsOwnPixelsScalesUpOverItself) {
     for (const Scene& s : scenes) {
-        const Box box = desktop::letterbox(s.windowWidth, s.windowHeight);
+        const Box box = sdl::letterbox(s.windowWidth, s.windowHeight);
         if (box.width < s.pictureWidth || box.height < s.pictureHeight) continue;  // only growing
         SCOPED_TRACE(testing::Message() << s.pictureWidth << "x" << s.pictureHeight << " in " << s.windowWidth
                                         << "x" << s.windowHeight);
@@ -154,7 +154,7 @@ TEST(Scale, APictureInTheWindowsOwnPixelsScalesUpOverItself) {
         std::vector<std::uint32_t> window(static_cast<std::size_t>(s.windowWidth * s.windowHeight),
                                           untouched);
         std::copy(picture.begin(), picture.end(), window.begin());
-        desktop::scaleRows({{window.data(), picture.size()}, s.pictureWidth, s.pictureHeight},
+        sdl::scaleRows({{window.data(), picture.size()}, s.pictureWidth, s.pictureHeight},
                            {window.data(), s.windowWidth}, box, {0, box.height});
         for (int y = box.y; y < box.y + box.height; ++y) {
             for (int x = box.x; x < box.x + box.width; ++x) {
@@ -167,20 +167,20 @@ TEST(Scale, APictureInTheWindowsOwnPixelsScalesUpOverItself) {
 
 TEST(Scale, ABandKeptApartWithItsNeighboursDrawsItsRowsAsTheWholePictureDoes) {
     const Scene s{640, 400, 1000, 500};
-    const Box box = desktop::letterbox(s.windowWidth, s.windowHeight);
+    const Box box = sdl::letterbox(s.windowWidth, s.windowHeight);
     const auto picture = numberedPicture(s.pictureWidth, s.pictureHeight);
     const auto whole = scale(s, picture, {0, box.height});
     const RowRange band{80, 112};  // text rows 5 and 6
-    const RowRange kept = desktop::withNeighbours(band, s.pictureHeight);
+    const RowRange kept = sdl::withNeighbours(band, s.pictureHeight);
     EXPECT_EQ(kept, (RowRange{79, 113}));
     const std::vector<std::uint32_t> keptPixels(picture.begin() + kept.begin * s.pictureWidth,
                                                 picture.begin() + kept.end * s.pictureWidth);
 
     std::vector<std::uint32_t> window(static_cast<std::size_t>(s.windowWidth * s.windowHeight), untouched);
     // Asked for every row, the kept rows draw only the box rows they make whole.
-    desktop::scaleRows({keptPixels, s.pictureWidth, s.pictureHeight, kept.begin},
+    sdl::scaleRows({keptPixels, s.pictureWidth, s.pictureHeight, kept.begin},
                        {window.data(), s.windowWidth}, box, {0, box.height});
-    const RowRange rows = desktop::boxRowsShowing(band, box.height, s.pictureHeight);
+    const RowRange rows = sdl::boxRowsShowing(band, box.height, s.pictureHeight);
     ASSERT_FALSE(rows.empty());
     for (int y = 0; y < s.windowHeight; ++y) {
         const bool inBand = y >= box.y + rows.begin && y < box.y + rows.end;
@@ -194,9 +194,9 @@ TEST(Scale, ABandKeptApartWithItsNeighboursDrawsItsRowsAsTheWholePictureDoes) {
             ASSERT_EQ(window[at], whole[at]) << "at " << x << "," << y;
         }
     }
-    EXPECT_EQ(desktop::withNeighbours({0, 16}, 400), (RowRange{0, 17}));
-    EXPECT_EQ(desktop::withNeighbours({384, 400}, 400), (RowRange{383, 400}));
-    EXPECT_EQ(desktop::withNeighbours({}, 400), RowRange{});
+    EXPECT_EQ(sdl::withNeighbours({0, 16}, 400), (RowRange{0, 17}));
+    EXPECT_EQ(sdl::withNeighbours({384, 400}, 400), (RowRange{383, 400}));
+    EXPECT_EQ(sdl::withNeighbours({}, 400), RowRange{});
 }
 
 }  // namespace

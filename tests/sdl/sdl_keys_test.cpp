@@ -8,7 +8,7 @@
 #include "platform/scan_codes.h"
 #include "tests/support/test_host.h"
 
-using desktop::pcScanCode;
+using sdl::pcScanCode;
 
 namespace {
 
@@ -44,10 +44,10 @@ TEST(DesktopKeys, LettersDigitsAndFunctionKeysGiveTheirSet1Codes) {
 TEST(DesktopKeys, TableListsEachKeyOnceAndCoversThePcKeyboard) {
     std::set<SDL_Scancode> keys;
     std::set<int> scans;
-    for (const desktop::ScanCodeRow& row : desktop::scanCodeTable()) {
+    for (const sdl::ScanCodeRow& row : sdl::scanCodeTable()) {
         SCOPED_TRACE(SDL_GetScancodeName(row.key));
         EXPECT_TRUE(keys.insert(row.key).second) << "listed twice";
-        EXPECT_NE(row.key, desktop::fullScreenKey);
+        EXPECT_NE(row.key, sdl::fullScreenKey);
         EXPECT_NE(row.scan, 0);
         scans.insert(row.scan);
     }
@@ -123,7 +123,7 @@ TEST(DesktopKeys, KeyEventsCarryTheLayoutsCharacterOnlyWhenTheBiosWouldUseIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::optional<KeyEvent> event = desktop::keyEventFor(c.key, c.text);
+        const std::optional<KeyEvent> event = sdl::keyEventFor(c.key, c.text);
         ASSERT_EQ(event.has_value(), c.expected.has_value());
         if (!event) continue;
         EXPECT_EQ(event->scan, c.expected->scan);

@@ -76,7 +76,7 @@ bool writeGlyph(std::FILE* out, std::span<const tools::PsfFont> fonts, int, int 
 }  // namespace
 
 int main(int argc, char** argv) {
-    return tools::runGlyphGenerator(argc, argv, {.name = "program_glyphs",
+    return tools::runGlyphGenerator(argc, argv, {.name = "make_program_glyphs",
                                                  .what = "the program's letters",
                                                  .checkFonts = checkFonts,
                                                  .characterAt = letterAt,

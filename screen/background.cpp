@@ -1,4 +1,4 @@
-#include "screen/desktop.h"
+#include "screen/background.h"
 
 namespace screen {
 
@@ -9,12 +9,12 @@ constexpr std::uint8_t patternAttribute = 0x07;
 
 }  // namespace
 
-void openDesktop() {
+void openBackground() {
     openWindow(wholeScreen, {});
-    paintDesktop();
+    paintBackground();
 }
 
-void paintDesktop() {
+void paintBackground() {
     fillWindow(patternCharacter, patternAttribute);
 }
 

@@ -1,4 +1,4 @@
-#include "screen/glyph_set.h"
+#include "screen/glyph_installation.h"
 
 #include "platform/text_console.h"
 #include "screen/glyph_adapter_class.h"

@@ -53,7 +53,7 @@ bool writeGlyph(std::FILE* out, std::span<const tools::PsfFont> fonts, int heigh
 }  // namespace
 
 int main(int argc, char** argv) {
-    return tools::runGlyphGenerator(argc, argv, {.name = "standard_glyphs",
+    return tools::runGlyphGenerator(argc, argv, {.name = "make_standard_glyphs",
                                                  .what = "code page 437",
                                                  .characterAt = characterAt,
                                                  .writeGlyph = writeGlyph});
