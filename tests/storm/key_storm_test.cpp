@@ -190,6 +190,9 @@ struct StormFigures {
     unsigned long menuChecks = 0;
     unsigned long quits = 0;
     std::array<unsigned long, storm::screenCount> waitsOn{};
+    // The frame of the first innermost window waited on that is no known
+    // screen (left, top, right, bottom; all 0 without a window).
+    std::array<int, 4> firstUnknownWindow{};
     std::vector<std::int64_t> liveBytesAtMenu;  // reserved beforehand: sampling allocates nothing
     std::uint64_t virtualTimeMs = 0;
 };
@@ -256,7 +259,10 @@ private:
 
     bool nextInput() {
         const Screen screen = storm::currentScreen();
-        ++figures_.waitsOn[static_cast<std::size_t>(screen)];
+        if (++figures_.waitsOn[static_cast<std::size_t>(screen)] == 1 && screen == Screen::other) {
+            if (const screen::TextWindow* window = screen::innermostWindow())
+                figures_.firstUnknownWindow = {window->left, window->top, window->right, window->bottom};
+        }
         if (screen == Screen::mainMenu) checkMainMenu();
         // The first fault found ends the storm, rather than repeating it thousands of times.
         if (figures_.keys >= keyCount_ || ::testing::Test::HasFailure()) return false;
@@ -346,8 +352,11 @@ TEST(KeyStorm, EveryScreenSurvivesRandomKeysAndLeavesNothingBehind) {
             EXPECT_GT(figures.waitsOn[static_cast<std::size_t>(s)], 0u)
                 << "never reached: " << storm::screenName(static_cast<Screen>(s));
         }
+        const std::array<int, 4>& unknown = figures.firstUnknownWindow;
         EXPECT_EQ(figures.waitsOn[static_cast<std::size_t>(Screen::other)], 0u)
-            << "waited on an unknown screen";
+            << "waited on an unknown screen: the window (" << unknown[0] << ", " << unknown[1] << ")-("
+            << unknown[2] << ", " << unknown[3] << "); a new screen belongs in windowScreens "
+            << "(tests/storm/key_stream_host.cpp)";
         expectFlatHeap(figures.liveBytesAtMenu);
         directory.expectUnchanged();
 
