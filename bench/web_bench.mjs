@@ -11,6 +11,10 @@
 // - key to frame: a key press to the changed frame on the canvas, median of
 //   RUNS presses, for a main-menu move, a table move and a formula opening
 //   (target: within one 60 Hz frame, 16.7 ms);
+// - key to utterance: a key press to what the program says of it in the
+//   page's live region, median of RUNS presses, for a main-menu move and a
+//   table move, beside the same presses' key to frame (target: within the
+//   frame that shows the move, 16.7 ms);
 // - click to frame: a mouse press on the canvas to the changed frame, median
 //   of RUNS clicks, for a table cell clicked and a list row clicked (target:
 //   as a key); and a formula closed by a click and by a key, to the list's
@@ -42,6 +46,23 @@ async function keyToFrame(page, code) {
   await press(page, code);
   const t = await timing(page);
   return t.lastFrameAt - t.lastKeyAt;
+}
+
+// The times from a key press to the frame it changed and to what the
+// program said of it in a live region.
+async function keyToFrameAndSaid(page, code) {
+  await press(page, code);
+  const t = await timing(page);
+  const saidAt = await page.evaluate(() => window.elemarium.elemariumSpeech.timing.lastSaidAt);
+  return { frame: t.lastFrameAt - t.lastKeyAt, said: saidAt - t.lastKeyAt };
+}
+
+function reportKeyToSaid(what, presses) {
+  const frame = median(presses.map((p) => p.frame));
+  const said = median(presses.map((p) => p.said));
+  console.log(`key to frame, ${what}: ${frame.toFixed(1)} ms median`);
+  console.log(`key to utterance, ${what}: ${said.toFixed(1)} ms median` +
+              ` (${presses.filter((p) => p.said <= p.frame).length} of ${presses.length} said by the move's frame)`);
 }
 
 // The time from a mouse press on a place of the screen to the frame it changed.
@@ -126,13 +147,13 @@ async function main() {
     console.log(`idle CPU on the main menu: ${(100 * idle / idleSeconds).toFixed(3)} % of one core over ${idleSeconds} s`);
 
     const menu = [];
-    for (let i = 0; i < runs; ++i) menu.push(await keyToFrame(page, i % 2 ? 'ArrowUp' : 'ArrowDown'));
-    console.log(`key to frame, main-menu move: ${median(menu).toFixed(1)} ms median`);
+    for (let i = 0; i < runs; ++i) menu.push(await keyToFrameAndSaid(page, i % 2 ? 'ArrowUp' : 'ArrowDown'));
+    reportKeyToSaid('main-menu move', menu);
 
     await press(page, 'KeyP');
     const table = [];
-    for (let i = 0; i < runs; ++i) table.push(await keyToFrame(page, i % 2 ? 'ArrowLeft' : 'ArrowRight'));
-    console.log(`key to frame, table move: ${median(table).toFixed(1)} ms median`);
+    for (let i = 0; i < runs; ++i) table.push(await keyToFrameAndSaid(page, i % 2 ? 'ArrowLeft' : 'ArrowRight'));
+    reportKeyToSaid('table move', table);
     await press(page, 'Escape');
 
     await press(page, 'KeyF');

@@ -21,6 +21,15 @@ EM_JS(int, elemarium_take_key, (char* code, int codeSize, char* key, int keySize
     return event.flags;
 });
 EM_JS(void, elemarium_show_text_entry, (int open), { Module.elemariumHost.showTextEntry(open !== 0); });
+EM_JS(void, elemarium_say, (int assertive, const char* text, int size), {
+    Module.elemariumSpeech.say(assertive !== 0, UTF8ToString(text, size));
+});
+EM_JS(void, elemarium_name_screen, (const char* name, int size), {
+    Module.elemariumSpeech.nameScreen(UTF8ToString(name, size));
+});
+EM_JS(void, elemarium_show_screen_text, (const char* rows, int size), {
+    Module.elemariumSpeech.showScreenText(rows ? UTF8ToString(rows, size) : null);
+});
 EM_JS(int, elemarium_take_pointer, (double* fields), {
     const event = Module.elemariumHost.takePointerEvent();
     if (!event) return 0;
@@ -44,6 +53,18 @@ void showPicture(const std::uint32_t* rgba, int width, int height) { elemarium_s
 int takeKeyEvent(char* code, int codeSize, char* key, int keySize) {
     return elemarium_take_key(code, codeSize, key, keySize);
 }
+
+void say(bool assertive, std::string_view text) {
+    elemarium_say(assertive ? 1 : 0, text.data(), static_cast<int>(text.size()));
+}
+
+void nameScreen(std::string_view name) { elemarium_name_screen(name.data(), static_cast<int>(name.size())); }
+
+void showTextScreenRows(std::string_view rows) {
+    elemarium_show_screen_text(rows.data(), static_cast<int>(rows.size()));
+}
+
+void showGraphicsScreenAsSaid() { elemarium_show_screen_text(nullptr, 0); }
 
 void showTextEntry(bool open) { elemarium_show_text_entry(open ? 1 : 0); }
 

@@ -4,6 +4,7 @@
 // the program.
 
 #include <cstdint>
+#include <string_view>
 
 #include "host/web/canvas_pointer.h"
 
@@ -15,6 +16,16 @@ void showProgramState(ProgramState state);
 
 // Puts a picture of `width` by `height` RGBA pixels on the canvas.
 void showPicture(const std::uint32_t* rgba, int width, int height);
+
+// What the program says, into the page's live region of its politeness.
+void say(bool assertive, std::string_view text);
+// The name of the screen now shown, for the canvas's accessible name.
+void nameScreen(std::string_view name);
+// The text of the screen for a screen reader to read line by line: the text
+// screen's rows (UTF-8, each ending in a line end), or on a graphics screen
+// what the program said of it.
+void showTextScreenRows(std::string_view rows);
+void showGraphicsScreenAsSaid();
 
 // Whether the program reads typed text (the search field shows): on a touch
 // screen a tap on the canvas then brings up the on-screen keyboard.

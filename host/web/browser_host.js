@@ -221,6 +221,9 @@ Module.elemariumHost = (function (canvas) {
   // 16px: smaller text makes some phones zoom the page in on it.
   typing.style.cssText = 'position:absolute;left:0;top:0;width:1px;height:1px;padding:0;border:0;opacity:0;' +
                          'font-size:16px;pointer-events:none';
+  // Out of the accessibility tree and the keyboard's way but while the
+  // program reads typed text.
+  typing.hidden = true;
   canvas.after(typing);
   let typingForwarded = typingStart;  // the field's text as the program has it
 
@@ -274,6 +277,7 @@ Module.elemariumHost = (function (canvas) {
   function showTextEntry(open) {
     textEntry = open && attached;
     if (!textEntry && document.activeElement === typing) canvas.focus({ preventScroll: true });
+    typing.hidden = !textEntry;
   }
 
   function startAudio() {

@@ -10,6 +10,13 @@
   const ended = document.getElementById('ended');
   const bundledButton = document.getElementById('bundled');
   const labels = Array.from(document.querySelectorAll('#files label'));
+  // What the program says and the text of its screen, for screen readers.
+  const accessibility = {
+    polite: document.getElementById('said-polite'),
+    assertive: document.getElementById('said-assertive'),
+    screenText: document.getElementById('screen-text'),
+    leaveTo: labels[0].querySelector('input'),
+  };
   const dataDirectory = '/data/';
 
   // The user's files by the program's name for them: { fileName, bytes } or
@@ -45,11 +52,15 @@
   }
 
   function start() {
-    if (running) running.elemariumHost.detach();
+    if (running) {
+      running.elemariumHost.detach();
+      running.elemariumSpeech.detach();
+    }
     ended.hidden = true;
     canvas.dataset.state = 'loading';
     const module = {
       canvas: canvas,
+      accessibility: accessibility,
       arguments: new URLSearchParams(location.search).has('plain') ? ['-'] : [],
       preRun: [() => placeUserFiles(module)],
       onEnded: () => {

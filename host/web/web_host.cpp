@@ -13,6 +13,7 @@
 #include "platform/pointer.h"
 #include "platform/sound.h"
 #include "platform/text_console.h"
+#include "platform/text_screen_utf8.h"
 
 namespace web {
 
@@ -163,6 +164,7 @@ void WebHost::show(platform::BlinkPhase phase) {
     const auto count = static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height);
     picture_.resize(count);
     rgba_.resize(count);
+    if (!shown_ || platform::displayVersion() != shownVersion_) showScreenText();
     platform::renderDisplay(picture_, phase);
     for (std::size_t i = 0; i < count; ++i) rgba_[i] = canvasPixel(picture_[i]);
     showPicture(rgba_.data(), size.width, size.height);
@@ -171,6 +173,17 @@ void WebHost::show(platform::BlinkPhase phase) {
     shownPhase_ = phase;
     shownSize_ = size;
 }
+
+void WebHost::showScreenText() {
+    if (platform::showingGraphics()) showGraphicsScreenAsSaid();
+    else showTextScreenRows(platform::textScreenAsUtf8());
+}
+
+void WebHost::speak(platform::Utterance utterance) {
+    say(utterance.politeness == platform::Utterance::Politeness::assertive, utterance.text);
+}
+
+void WebHost::screenNamed(std::string_view name) { nameScreen(name); }
 
 void WebHost::sound(platform::SoundEvent event) {
     switch (event.kind) {

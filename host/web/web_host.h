@@ -4,9 +4,11 @@
 // a key or pointer event arrives or the display must blink; key events
 // become the PC's key events, presses and wheel turns on the canvas its
 // pointer events, the display goes onto the page's canvas when it changed,
-// and the sound goes to the page's audio.
+// the sound goes to the page's audio, and what the program says and the text
+// of its screen go to the page for screen readers.
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "host/web/browser.h"
@@ -23,6 +25,11 @@ public:
     void waitForKey() override;
     void pollKeys() override;
     void sound(platform::SoundEvent event) override;
+    // The browser cannot know whether a screen reader runs: the page always
+    // carries what the program says.
+    bool listensToSpeech() const override { return true; }
+    void speak(platform::Utterance utterance) override;
+    void screenNamed(std::string_view name) override;
     [[noreturn]] void endProgram(int status) override;
 
 private:
@@ -36,6 +43,8 @@ private:
     void present();
     // Shows the display in the blink phase.
     void show(platform::BlinkPhase phase);
+    // Gives the page the text of the screen now shown.
+    void showScreenText();
     // Lets the browser run, so that the page stays live and what was
     // presented is painted, when the program has not waited for a while.
     void yieldWhenDue();

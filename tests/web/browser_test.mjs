@@ -1,9 +1,11 @@
 // The whole program in a real browser: the page in Debian's chromium, keys
 // pressed, the mouse clicked and the screen tapped as a person does it, each
 // screen compared pixel for pixel with the headless host's picture after the
-// same keys (or the keys a click stands for).
+// same keys (or the keys a click stands for); on the way by the keys, what a
+// screen reader has of each screen (hearing.mjs).
 //   node tests/web/browser_test.mjs SITE_FOLDER HEADLESS_PROGRAM DATA_FOLDER OUT_FOLDER
 import { clickAt, pagePoint, press, startBrowser, tapAt, waitForState } from './browser.mjs';
+import { hearingCase, keyboardWayOutCase } from './hearing.mjs';
 import {
   compareScreen, finish, headlessPictures, ironKeys, oddText, openPage, places, report, useHeadless, walk,
   walkThrough,
@@ -145,7 +147,8 @@ async function main() {
   useHeadless(headless, dataFolder, outFolder);
   const { url, browser, close } = await startBrowser(site);
   try {
-    await walkThrough(await openPage(browser, url), walk, headlessPictures('walk', walk));
+    await walkThrough(await openPage(browser, url), walk, headlessPictures('walk', walk), hearingCase);
+    await keyboardWayOutCase(browser, url);
 
     const mousePage = await openPage(browser, url);
     await walkThrough(mousePage, mouseWalk, headlessPictures('mouse', [walk[0], ...mouseWalk]).slice(1));

@@ -113,7 +113,9 @@ export async function compareScreen(page, expected, what, blinks) {
   if (blinks) report(await page.evaluate(() => window.otherPhaseSeen), `${what}: the cursor blinks`);
 }
 
-export async function walkThrough(page, steps, pictures) {
+// Takes the steps, comparing the screen after each with its picture; then
+// `alsoCheck(page, step)`, where given.
+export async function walkThrough(page, steps, pictures, alsoCheck = null) {
   for (let i = 0; i < steps.length; ++i) {
     const step = steps[i];
     if (step.act) await step.act(page);
@@ -127,6 +129,7 @@ export async function walkThrough(page, steps, pictures) {
       report(endedShown, 'Quit shows that the program has ended');
     }
     await compareScreen(page, pictures[i], step.what, step.blinks);
+    if (alsoCheck) await alsoCheck(page, step);
   }
 }
 
