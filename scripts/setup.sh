@@ -6,9 +6,9 @@
 set -eu
 
 PROGRAM_PACKAGES="build-essential cmake ninja-build pkg-config zlib1g-dev libpng-dev libsdl2-dev libx11-dev \
-console-setup-linux"
+console-setup-linux libspeechd-dev"
 TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev bodr libelemental-dev xvfb xdotool x11-apps clang-14 \
-libclang-rt-14-dev clang-format-14 valgrind desktop-file-utils appstream man-db groff-base dpkg-dev librsvg2-bin lintian"
+libclang-rt-14-dev clang-format-14 valgrind desktop-file-utils appstream man-db groff-base dpkg-dev librsvg2-bin lintian speech-dispatcher"
 
 PACKAGES=$PROGRAM_PACKAGES
 [ "${SETUP_FOR:-}" = program ] || PACKAGES="$PACKAGES $TEST_PACKAGES"

@@ -11,13 +11,15 @@ const char* const usageText =
     "  --integer-scale   show the screen in whole multiples of square pixels\n"
     "                    (default: as large as the window allows, 4:3, the\n"
     "                    pixels' edges kept sharp)\n"
+    "  --speech          say what each screen shows, through speech-dispatcher\n"
+    "                    (also on when the desktop's screen reader is on)\n"
     "  --help            show this help and end\n"
     "  --version         show the version and end\n"
     "  -                 the plain display: the standard PC characters\n"
     "\n"
     "Without --data-dir the data files are read from the current directory when\n"
     "it holds either of them, and otherwise from the installed data directory.\n"
-    "F11 switches full screen on and off. See elemarium(1).\n";
+    "F11 switches full screen on and off, Pause speech. See elemarium(1).\n";
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     CommandLine line;
@@ -34,6 +36,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             line.version = true;
         } else if (argument == "--integer-scale") {
             line.scaling = Scaling::integer;
+        } else if (argument == "--speech") {
+            line.speech = true;
         } else if (argument == "--data-dir") {
             if (i + 1 >= arguments.size()) {
                 line.error = "--data-dir needs a directory";

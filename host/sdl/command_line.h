@@ -1,7 +1,7 @@
 #pragma once
 // The desktop program's command line:
 //
-//   elemarium [--data-dir DIR] [--integer-scale] [--] [ARGUMENT...]
+//   elemarium [--data-dir DIR] [--integer-scale] [--speech] [--] [ARGUMENT...]
 //   elemarium --help | --version
 //
 // The options come first; the first argument that is not one of them, and
@@ -25,6 +25,7 @@ struct CommandLine {
     bool version = false;
     std::optional<std::string> dataDirectory;
     Scaling scaling = Scaling::sharpBilinear;
+    bool speech = false;  // --speech: speak what the program says from the start
     std::vector<std::string> programArguments;
     std::string error;  // empty when the command line was understood
 };

@@ -13,6 +13,7 @@
 #include "app/elemarium.h"
 #include "host/sdl/command_line.h"
 #include "host/files/data_directory.h"
+#include "host/sdl/desktop_speech.h"
 #include "host/sdl/sdl_host.h"
 #include "host/sdl/sdl_video.h"
 #include "platform/machine.h"
@@ -59,6 +60,7 @@ int main(int argc, char* argv[]) {
     sdl::ProgramWindow window(line.scaling);
     if (!window.open()) exitForNoDisplay(SDL_GetError());
     sdl::SdlHost host(window, firstFrameRequest(), startDirectory);
+    if (line.speech || sdl::desktopScreenReaderOn()) host.startSpeech();
     platform::startMachine(platform::MachineConfig{}, host, line.programArguments);
     app::runElemarium();
 }

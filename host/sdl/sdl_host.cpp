@@ -3,9 +3,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
 #include <cstdlib>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "graphics/operation_sink.h"
 #include "host/sdl/picture_key.h"
@@ -17,6 +20,10 @@
 namespace sdl {
 
 namespace {
+
+// What the speech key says.
+constexpr std::string_view speechOn = "Speech on.";
+constexpr std::string_view speechOff = "Speech off.";
 
 // A program that polls for keys in a busy loop while it draws sees its
 // display at most this often; a wait shows it at once.
@@ -146,6 +153,30 @@ void SdlHost::savePicture() {
     window_.showNotice(savePictures(picturesFolderOfUser(startDirectory_), localTime, recording_, window_.shownPhaseAt(now)), now);
 }
 
+void SdlHost::startSpeech() {
+    std::string problem;
+    if (!speech_.switchOn(problem)) complainOfNoSpeech(problem);
+}
+
+void SdlHost::toggleSpeech() {
+    if (speech_.on()) {
+        speech_.say({platform::Utterance::Politeness::assertive, speechOff});
+        speech_.switchOff();
+        return;
+    }
+    std::string problem;
+    if (!speech_.switchOn(problem)) {
+        complainOfNoSpeech(problem);
+        return;
+    }
+    speech_.say({platform::Utterance::Politeness::assertive, speechOn});
+}
+
+void SdlHost::complainOfNoSpeech(const std::string& problem) {
+    if (std::exchange(complainedOfNoSpeech_, true)) return;
+    std::fprintf(stderr, "elemarium: no speech: %s\n", problem.c_str());
+}
+
 void SdlHost::handleEvent(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT:
@@ -189,6 +220,10 @@ void SdlHost::handleKey(const SDL_KeyboardEvent& key) {
     }
     if (key.keysym.scancode == pictureKey) {
         if (key.type == SDL_KEYDOWN && key.repeat == 0) savePicture();
+        return;
+    }
+    if (key.keysym.scancode == speechKey) {
+        if (key.type == SDL_KEYDOWN && key.repeat == 0) toggleSpeech();
         return;
     }
     SDL_Event next{};

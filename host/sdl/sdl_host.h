@@ -10,6 +10,7 @@
 #include <string>
 
 #include "host/pictures/graphics_recording.h"
+#include "host/sdl/desktop_speech.h"
 #include "host/sdl/sdl_audio.h"
 #include "host/sdl/sdl_video.h"
 #include "platform/host.h"
@@ -37,7 +38,17 @@ public:
     void sound(platform::SoundEvent event) override;
     [[noreturn]] void endProgram(int status) override;
 
+    // What the program says is spoken while speech is on (desktop_speech.h).
+    bool listensToSpeech() const override { return speech_.on(); }
+    void speak(platform::Utterance utterance) override { speech_.say(utterance); }
+    // Speech from the start: --speech, or the desktop's screen reader is on.
+    void startSpeech();
+
 private:
+    // The speech key: speech off, or on again, said either way.
+    void toggleSpeech();
+    // Tells on standard error, once, why there is no speech.
+    void complainOfNoSpeech(const std::string& problem);
     void handlePendingEvents();
     static bool inputQueued();
     void handleEvent(const SDL_Event& event);
@@ -63,6 +74,8 @@ private:
     pictures::GraphicsRecording recording_;
     PointerVisibility pointerVisibility_;
     bool pointerShown_ = true;
+    DesktopSpeech speech_;
+    bool complainedOfNoSpeech_ = false;
 };
 
 }  // namespace sdl

@@ -151,7 +151,8 @@ std::uint8_t pcScanCode(SDL_Scancode key) {
 }
 
 std::optional<platform::KeyEvent> keyEventFor(const SDL_KeyboardEvent& key, std::string_view text) {
-    if (key.keysym.scancode == fullScreenKey || key.keysym.scancode == pictureKey || key.keysym.sym == SDLK_MODE)
+    if (key.keysym.scancode == fullScreenKey || key.keysym.scancode == pictureKey ||
+        key.keysym.scancode == speechKey || key.keysym.sym == SDLK_MODE)
         return std::nullopt;
     const std::uint8_t scan = pcScanCode(key.keysym.scancode);
     if (scan == 0) return std::nullopt;

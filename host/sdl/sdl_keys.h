@@ -32,6 +32,8 @@ std::uint8_t pcScanCode(SDL_Scancode key);
 constexpr SDL_Scancode fullScreenKey = SDL_SCANCODE_F11;
 // The key that saves a picture of the window (picture_key.h); the host's too.
 constexpr SDL_Scancode pictureKey = SDL_SCANCODE_F12;
+// The key that switches speech on and off (desktop_speech.h); the host's too.
+constexpr SDL_Scancode speechKey = SDL_SCANCODE_PAUSE;
 
 // The key event the virtual PC gets for an SDL key press, repeat or release.
 // `text` is what the layout typed with the press (UTF-8, from the text input

@@ -37,6 +37,8 @@ TEST(DesktopCommandLine, TakesEachOption) {
     EXPECT_EQ(parseCommandLine({}).dataDirectory, std::nullopt);
     EXPECT_EQ(parseCommandLine({"--integer-scale"}).scaling, Scaling::integer);
     EXPECT_EQ(parseCommandLine({}).scaling, Scaling::sharpBilinear);
+    EXPECT_TRUE(parseCommandLine({"--speech", "-"}).speech);
+    EXPECT_FALSE(parseCommandLine({"--", "--speech"}).speech);
 }
 
 TEST(DesktopCommandLine, BadUsageIsNamed) {

@@ -118,6 +118,7 @@ TEST(DesktopKeys, KeyEventsCarryTheLayoutsCharacterOnlyWhenTheBiosWouldUseIt) {
          std::nullopt},
         {"full-screen key release", keyboardEvent(SDL_KEYUP, SDL_SCANCODE_F11, SDLK_F11, KMOD_NONE), "",
          std::nullopt},
+        {"speech key", keyboardEvent(SDL_KEYDOWN, SDL_SCANCODE_PAUSE, SDLK_PAUSE, KMOD_NONE), "", std::nullopt},
         {"key the PC lacks", keyboardEvent(SDL_KEYDOWN, SDL_SCANCODE_LGUI, SDLK_LGUI, KMOD_LGUI), "",
          std::nullopt},
     };
