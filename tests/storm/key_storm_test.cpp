@@ -195,6 +195,8 @@ struct StormFigures {
     std::array<int, 4> firstUnknownWindow{};
     std::vector<std::int64_t> liveBytesAtMenu;  // reserved beforehand: sampling allocates nothing
     std::uint64_t virtualTimeMs = 0;
+    std::uint64_t utterances = 0;  // with a listener: what the program said
+    std::uint64_t badUtterances = 0;
 };
 
 class KeyStorm {
@@ -206,8 +208,9 @@ public:
     }
 
     // Runs the program over and over (Quit ends a run) until the keys are used up.
-    void run(const platform::MachineConfig& config, const std::vector<std::string>& arguments) {
+    void run(const platform::MachineConfig& config, const std::vector<std::string>& arguments, bool listening) {
         storm::KeyStreamHost host([this] { return nextInput(); });
+        host.listening = listening;
         for (;;) {
             const int status = storm::runProgram(host, config, arguments);
             if (status == storm::streamExhausted) break;
@@ -218,6 +221,8 @@ public:
             EXPECT_EQ(platform::cursorShape(), platform::CursorShape::underline);
         }
         figures_.virtualTimeMs += host.virtualTimeMs();
+        figures_.utterances += host.utterances;
+        figures_.badUtterances += host.badUtterances;
     }
 
     const StormFigures& figures() const { return figures_; }
@@ -321,6 +326,7 @@ struct StormRun {
     std::vector<std::string> arguments;
     unsigned long keys;
     unsigned long seed;
+    bool listening = false;  // a listener takes what the program says
 };
 
 TEST(KeyStorm, EveryScreenSurvivesRandomKeysAndLeavesNothingBehind) {
@@ -335,13 +341,14 @@ TEST(KeyStorm, EveryScreenSurvivesRandomKeysAndLeavesNothingBehind) {
          fromEnvironment("ELEMARIUM_STORM_SEED", 1)},
         {"plain display", {}, {"-"}, 10'000, 2},
         {"monochrome display", mono, {}, 10'000, 3},
+        {"listened to", {}, {}, 10'000, 4, true},
     };
     const long residentBefore = residentKilobytes();
     for (const StormRun& run : runs) {
         SCOPED_TRACE(run.name);
         const auto started = std::chrono::steady_clock::now();
         KeyStorm storm(run.keys, run.seed, directory);
-        storm.run(run.config, run.arguments);
+        storm.run(run.config, run.arguments, run.listening);
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         const StormFigures& figures = storm.figures();
@@ -358,13 +365,16 @@ TEST(KeyStorm, EveryScreenSurvivesRandomKeysAndLeavesNothingBehind) {
             << unknown[2] << ", " << unknown[3] << "); a new screen belongs in windowScreens "
             << "(tests/storm/key_stream_host.cpp)";
         expectFlatHeap(figures.liveBytesAtMenu);
+        // With a listener every screen says something, and all of it is text.
+        EXPECT_EQ(figures.utterances > figures.quits, run.listening);
+        EXPECT_EQ(figures.badUtterances, 0u);
         directory.expectUnchanged();
 
         std::printf(
             "[ storm    ] %s: %lu keys and clicks (%lu clicks) in %.1f s (%.1f virtual min), %lu device "
-            "faults, %lu checks at the main menu, %lu quits; waits:",
+            "faults, %lu checks at the main menu, %lu quits, %llu utterances; waits:",
             run.name, figures.keys, figures.pointerStrokes, seconds, static_cast<double>(figures.virtualTimeMs) / 60000.0,
-            figures.faults, figures.menuChecks, figures.quits);
+            figures.faults, figures.menuChecks, figures.quits, static_cast<unsigned long long>(figures.utterances));
         for (int s = 0; s < storm::screenCount; ++s)
             std::printf(" %s %lu,", storm::screenName(static_cast<Screen>(s)),
                         figures.waitsOn[static_cast<std::size_t>(s)]);

@@ -36,7 +36,26 @@ constexpr std::array<const char*, screenCount> screenNames{
 };
 // clang-format on
 
+// Whether a text is printable UTF-8: every character whole, none a control code.
+bool printableUtf8(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : 0;
+        if (length == 0 || lead < 0x20 || lead == 0x7F || at + length > text.size()) return false;
+        for (std::size_t i = 1; i < length; ++i) {
+            if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80) return false;
+        }
+        at += length;
+    }
+    return true;
+}
+
 }  // namespace
+
+void KeyStreamHost::speak(platform::Utterance utterance) {
+    ++utterances;
+    if (utterance.text.empty() || !printableUtf8(utterance.text)) ++badUtterances;
+}
 
 const char* screenName(Screen screen) {
     return screenNames[static_cast<std::size_t>(screen)];

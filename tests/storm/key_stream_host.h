@@ -55,6 +55,14 @@ public:
     void sound(platform::SoundEvent) override {}
     [[noreturn]] void endProgram(int status) override { throw RunEnded{status}; }
 
+    // While `listening`, takes what the program says and counts the
+    // utterances that are no text: empty, or not UTF-8, or with control codes.
+    bool listensToSpeech() const override { return listening; }
+    void speak(platform::Utterance utterance) override;
+    bool listening = false;
+    std::uint64_t utterances = 0;
+    std::uint64_t badUtterances = 0;
+
     std::uint64_t virtualTimeMs() const { return virtualTimeMs_; }
     std::uint64_t inputCount() const { return inputs_; }
 
