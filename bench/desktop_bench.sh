@@ -42,13 +42,14 @@ trap cleanup EXIT
 
 # ---- The bare SDL2 program: a window, one frame through its surface, exit.
 # Like the desktop program it asks SDL for the plain window surface, not one
-# routed through an OpenGL texture.
+# routed through an OpenGL texture, and its window is as large as the desktop
+# program's first window on this 1280x1024 screen: 1280x960, twice the PC picture.
 cat >"$WORK/bare.cpp" <<'EOF'
 #include <SDL.h>
 int main(int, char**) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
-    SDL_Window* window = SDL_CreateWindow("Bare", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 640, 480,
+    SDL_Window* window = SDL_CreateWindow("Bare", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1280, 960,
                                           SDL_WINDOW_RESIZABLE);
     if (window == nullptr) return 1;
     SDL_Surface* surface = SDL_GetWindowSurface(window);
