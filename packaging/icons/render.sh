@@ -5,7 +5,7 @@
 # mask shape keeps, on a full-bleed background of the cell's border colour.
 # Run after changing the SVG and commit the results: the build uses them as
 # they are. Installs the Debian packages librsvg2-bin (rsvg-convert) and
-# pngquant: the web icons are reduced to a palette of 32 colours, about a quarter of
+# pngquant: the web icons are reduced to a palette of 16 colours, about a fifth of
 # their size, as the page's first download counts every byte.
 set -eu
 cd "$(dirname "$0")"
@@ -31,5 +31,5 @@ for size in 192 512; do
 done
 rsvg-convert --width 512 --height 512 "$scratch/maskable.svg" --output "$scratch/web-maskable-512.png"
 for icon in web-192 web-512 web-maskable-512; do
-    pngquant --force --strip --speed 1 32 --output "$name-$icon.png" "$scratch/$icon.png"
+    pngquant --force --strip --speed 1 16 --output "$name-$icon.png" "$scratch/$icon.png"
 done
