@@ -175,8 +175,10 @@ void WebHost::show(platform::BlinkPhase phase) {
 }
 
 void WebHost::showScreenText() {
-    if (platform::showingGraphics()) showGraphicsScreenAsSaid();
-    else showTextScreenRows(platform::textScreenAsUtf8());
+    if (platform::showingGraphics())
+        showGraphicsScreenAsSaid();
+    else
+        showTextScreenRows(platform::textScreenAsUtf8());
 }
 
 void WebHost::speak(platform::Utterance utterance) {

@@ -9,12 +9,16 @@ import { openPage, report } from './screens.mjs';
 
 // What a screen reader has of the screen after each step of `walk`, by the
 // step's `what`: `screen` the screen's name in the canvas's accessible name,
-// `said` texts in the live regions, `lines` beginnings of lines of the
-// screen's text, `typing` whether the field for typed text is there.
+// `said` texts in the live regions, `notSaid` texts nowhere in the page any
+// more, `lines` beginnings of lines of the screen's text, `typing` whether the
+// field for typed text is there.
 const menuLines = ['Periodic table', 'Formulae of organic substances', 'Info about the program', 'Quit'];
 const heard = {
   'the main menu': { screen: 'Main menu', said: ['Periodic table, 1 of 4'], lines: menuLines },
-  'the periodic table walked to iron': { screen: 'Periodic table', said: ['Iron, Fe, 26'], lines: ['Iron, Fe, 26'] },
+  // Each move replaces what the move before it said.
+  'the periodic table walked to iron': {
+    screen: 'Periodic table', said: ['Iron, Fe, 26'], notSaid: ['Manganese'], lines: ['Iron, Fe, 26'],
+  },
   "iron's element box": {
     screen: 'Element description',
     said: ['Melting point 1538 degrees Celsius', 'Density 7874 kilograms per cubic metre'],
@@ -52,6 +56,9 @@ export async function hearingCase(page, { what }) {
            JSON.stringify(said));
   }
   const lines = treeText(tree).split('\n');
+  for (const text of expected.notSaid || []) {
+    report(!lines.some((line) => line.includes(text)), `${what}: the page no longer says "${text}"`);
+  }
   for (const line of expected.lines) {
     report(lines.some((shown) => shown.startsWith(line)), `${what}: a line of the screen's text begins "${line}"`);
   }
