@@ -13,8 +13,8 @@ namespace bench_support {
 class IdleHost final : public platform::Host {
 public:
     void pause(std::uint32_t) override {}
-    void waitForKey() override {}
-    void pollKeys() override {}
+    void waitForInput() override {}
+    void pollInput() override {}
     void sound(platform::SoundEvent) override {}
     [[noreturn]] void endProgram(int) override { std::abort(); }
 };

@@ -28,8 +28,8 @@ namespace {
 class KeyAlwaysReadyHost final : public platform::Host {
 public:
     void pause(std::uint32_t) override {}
-    void waitForKey() override { pressSpace(); }
-    void pollKeys() override { pressSpace(); }
+    void waitForInput() override { pressSpace(); }
+    void pollInput() override { pressSpace(); }
     void sound(platform::SoundEvent) override {}
     [[noreturn]] void endProgram(int) override { std::abort(); }
 

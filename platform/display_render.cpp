@@ -1,5 +1,7 @@
 #include "platform/display_render.h"
 
+#include <algorithm>
+
 #include "platform/display.h"
 #include "platform/graphics_screen.h"
 #include "platform/text_console.h"
@@ -43,7 +45,8 @@ CellColours monoTextColours(std::uint8_t attribute, bool blinkingOn) {
     return {hidden ? black : foreground, black, (attribute & 0x07) == 0x01};
 }
 
-void renderText(std::span<std::uint32_t> pixels, BlinkPhase phase) {
+// Text rows [firstRow, endRow).
+void renderText(std::span<std::uint32_t> pixels, BlinkPhase phase, int firstRow, int endRow) {
     const GlyphSet& glyphs = glyphsInForce();
     const int height = glyphs.height;
     const int width = textColumns * glyphWidth;
@@ -53,7 +56,7 @@ void renderText(std::span<std::uint32_t> pixels, BlinkPhase phase) {
     // The cursor covers the two scan lines above the bottom one (the last two on 8-line glyphs).
     const int cursorTop = height > 8 ? height - 3 : height - 2;
     const auto& cells = textBuffer();
-    for (int row = 0; row < textRows; ++row) {
+    for (int row = firstRow; row < endRow; ++row) {
         for (int column = 0; column < textColumns; ++column) {
             const Cell cell = cells[static_cast<std::size_t>(row * textColumns + column)];
             const CellColours colours = mono ? monoTextColours(cell.attribute, phase.blinkingOn)
@@ -73,11 +76,15 @@ void renderText(std::span<std::uint32_t> pixels, BlinkPhase phase) {
     }
 }
 
-void renderGraphics(std::span<std::uint32_t> pixels) {
+// Pixel rows [firstRow, endRow).
+void renderGraphics(std::span<std::uint32_t> pixels, int firstRow, int endRow) {
     const auto& screen = framebuffer();
     std::array<std::uint32_t, 16> shown{};
     for (std::uint8_t value = 0; value < 16; ++value) shown[value] = standardPalette[paletteEntry(value)];
-    for (std::size_t i = 0; i < screen.size(); ++i) pixels[i] = shown[screen[i] & 0x0F];
+    const auto end = static_cast<std::size_t>(endRow * graphicsWidth);
+    for (auto i = static_cast<std::size_t>(firstRow * graphicsWidth); i < end; ++i) {
+        pixels[i] = shown[screen[i] & 0x0F];
+    }
 }
 
 }  // namespace
@@ -88,12 +95,20 @@ DisplaySize displaySize() {
 }
 
 void renderDisplay(std::span<std::uint32_t> pixels, BlinkPhase phase) {
+    renderDisplayRows(pixels, phase, {0, displaySize().height});
+}
+
+void renderDisplayRows(std::span<std::uint32_t> pixels, BlinkPhase phase, RowRange rows) {
     const DisplaySize size = displaySize();
     if (pixels.size() < static_cast<std::size_t>(size.width * size.height)) return;
+    const int first = std::max(rows.begin, 0);
+    const int end = std::min(rows.end, size.height);
+    if (first >= end) return;
     if (showingGraphics()) {
-        renderGraphics(pixels);
+        renderGraphics(pixels, first, end);
     } else {
-        renderText(pixels, phase);
+        const int glyphHeight = glyphsInForce().height;
+        renderText(pixels, phase, first / glyphHeight, (end + glyphHeight - 1) / glyphHeight);
     }
 }
 

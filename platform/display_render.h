@@ -14,6 +14,15 @@ extern const std::array<std::uint32_t, 16> standardPalette;
 struct DisplaySize {
     int width = 0;
     int height = 0;
+    friend bool operator==(const DisplaySize&, const DisplaySize&) = default;
+};
+
+// A range of the picture's pixel rows.
+struct RowRange {
+    int begin = 0;  // first row
+    int end = 0;    // one past the last
+    constexpr bool empty() const { return end <= begin; }
+    friend bool operator==(const RowRange&, const RowRange&) = default;
 };
 // 640x480 for graphics; for text 8 * 80 by glyph height * 25.
 DisplaySize displaySize();
@@ -27,5 +36,9 @@ struct BlinkPhase {
 // Renders the display into `pixels` (displaySize().width * height entries,
 // 0xRRGGBB, row by row).
 void renderDisplay(std::span<std::uint32_t> pixels, BlinkPhase phase);
+// Renders picture rows [rows.begin, rows.end) alone into their place in
+// `pixels` (on the text screen, the whole text rows they lie in); the other
+// rows stay as they are.
+void renderDisplayRows(std::span<std::uint32_t> pixels, BlinkPhase phase, RowRange rows);
 
 }  // namespace platform

@@ -50,7 +50,7 @@ void putPixel(int x, int y, std::uint8_t colour) {
     if (!onScreen(x, y)) return;
     pixels[static_cast<std::size_t>(y * graphicsWidth + x)] = colour & 0x0F;
     rowsInUse.set(static_cast<std::size_t>(y));
-    markDisplayChanged();
+    markGraphicsRowsChanged(y, y + 1);
 }
 
 std::uint8_t pixel(int x, int y) {
@@ -64,7 +64,7 @@ void fillScreen(std::uint8_t colour) {
     } else {
         rowsInUse.set();
     }
-    markDisplayChanged();
+    markGraphicsRowsChanged(0, graphicsHeight);
 }
 
 void fillRectangle(int left, int top, int right, int bottom, std::uint8_t colour) {
@@ -78,7 +78,7 @@ void fillRectangle(int left, int top, int right, int bottom, std::uint8_t colour
         std::fill(row + left, row + right + 1, static_cast<std::uint8_t>(colour & 0x0F));
         rowsInUse.set(static_cast<std::size_t>(y));
     }
-    markDisplayChanged();
+    markGraphicsRowsChanged(top, bottom + 1);
 }
 
 void setPaletteEntry(std::uint8_t value, std::uint8_t colour) {

@@ -1,7 +1,7 @@
 #pragma once
 // The seam between the virtual PC and whatever runs it. The program is written
 // blocking, as it was on the PC: whenever it has to wait (a pause, a blocking
-// key read, a poll that finds the key queue empty) the virtual PC hands control
+// read, a poll that finds no input queued) the virtual PC hands control
 // to the host, which feeds keys into the queue, shows the display, keeps the
 // time and plays the sound. The desktop host does that with a real window and
 // clock; the headless host with a key script and virtual time.
@@ -30,13 +30,13 @@ public:
     // as soon as a key or a pointer event has been queued. A host whose input
     // cannot arrive during a pause just pauses.
     virtual void pauseUntilInput(std::uint32_t pauseMs) { pause(pauseMs); }
-    // A blocking read found the key queue (and, where the reader takes them,
-    // the pointer queue) empty. Returns when a queue may hold an entry (the
-    // caller checks again).
-    virtual void waitForKey() = 0;
+    // A blocking read found no input queued (platform::inputQueued, or the
+    // key queue alone where the reader takes only keys). Returns when a
+    // queue may hold an entry (the caller checks again).
+    virtual void waitForInput() = 0;
     // A test for waiting input found the queues empty. Returns at once, after
     // delivering whatever input is due.
-    virtual void pollKeys() = 0;
+    virtual void pollInput() = 0;
 
     virtual void sound(SoundEvent event) = 0;
 

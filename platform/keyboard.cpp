@@ -5,7 +5,6 @@
 #include "platform/host.h"
 #include "platform/machine.h"
 #include "platform/machine_parts.h"
-#include "platform/pointer.h"
 #include "platform/scan_codes.h"
 #include "platform/sound.h"
 
@@ -64,26 +63,8 @@ void deliverKey(const KeyEvent& event) {
     if (keyboard.hook != nullptr && keyboard.hook->adjust != nullptr) keyboard.hook->adjust(keyboard.queue.back());
 }
 
-bool keyWaiting() {
-    if (keyboard.queue.empty()) host().pollKeys();
-    return !keyboard.queue.empty();
-}
-
-void waitUntilKeyWaiting() {
-    while (keyboard.queue.empty()) host().waitForKey();
-}
-
-bool inputWaiting() {
-    if (keyboard.queue.empty() && queuedPointerEventCount() == 0) host().pollKeys();
-    return !keyboard.queue.empty() || queuedPointerEventCount() > 0;
-}
-
-void waitUntilInputWaiting() {
-    while (keyboard.queue.empty() && queuedPointerEventCount() == 0) host().waitForKey();
-}
-
 KeyEntry readKey() {
-    waitUntilKeyWaiting();
+    while (keyboard.queue.empty()) host().waitForInput();
     const KeyEntry entry = keyboard.queue.front();
     keyboard.queue.pop_front();
     return entry;

@@ -32,17 +32,9 @@ constexpr int keyQueueCapacity = 15;
 // queue. Called by hosts.
 void deliverKey(const KeyEvent& event);
 
-// True when an entry is waiting. With an empty queue the host is polled first.
-bool keyWaiting();
-// Takes the next entry, waiting for one when the queue is empty.
+// Takes the next entry, waiting for one when the queue is empty (waits that
+// also wake on the pointer are in platform/input.h).
 KeyEntry readKey();
-// Waits until an entry is waiting, without taking it.
-void waitUntilKeyWaiting();
-// True when a key or a pointer event is waiting. With both queues empty the
-// host is polled first.
-bool inputWaiting();
-// Waits until a key or a pointer event is waiting, without taking it.
-void waitUntilInputWaiting();
 // Empties the queue.
 void flushKeyQueue();
 int queuedKeyCount();

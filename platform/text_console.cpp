@@ -57,7 +57,7 @@ Cell readCell(CellPosition position) {
 void writeCell(CellPosition position, Cell cell) {
     if (!onScreen(position.column, position.row)) return;
     console.cells[indexOf(position.column, position.row)] = cell;
-    markDisplayChanged();
+    markTextRowsChanged(position.row, position.row + 1);
 }
 
 void copyCellsOut(const CellRect& rect, std::span<Cell> cells) {
@@ -76,22 +76,25 @@ void copyCellsIn(const CellRect& rect, std::span<const Cell> cells) {
             if (i < cells.size() && onScreen(column, row)) console.cells[indexOf(column, row)] = cells[i];
         }
     }
-    markDisplayChanged();
+    markTextRowsChanged(rect.top, rect.bottom + 1);
 }
 
 CellPosition cursorPosition() { return console.cursor; }
 
 void setCursorPosition(CellPosition position) {
+    const int rowBefore = console.cursor.row;
     console.cursor.column = std::clamp(position.column, 0, textColumns - 1);
     console.cursor.row = std::clamp(position.row, 0, textRows - 1);
-    markDisplayChanged();
+    // The cursor leaves one row and shows on another.
+    markTextRowsChanged(rowBefore, rowBefore + 1);
+    markTextRowsChanged(console.cursor.row, console.cursor.row + 1);
 }
 
 CursorShape cursorShape() { return console.shape; }
 
 void setCursorShape(CursorShape shape) {
     console.shape = shape;
-    markDisplayChanged();
+    markTextRowsChanged(console.cursor.row, console.cursor.row + 1);
 }
 
 VideoMode videoMode() { return console.mode; }

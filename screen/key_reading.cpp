@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "platform/input.h"
 #include "platform/keyboard.h"
 #include "platform/scan_codes.h"
 #include "platform/sound.h"

@@ -7,7 +7,7 @@
 #include "host/headless/sound_log.h"
 #include "host/headless/us_keyboard.h"
 #include "platform/display.h"
-#include "platform/keyboard.h"
+#include "platform/input.h"
 #include "platform/pointer.h"
 #include "platform/process.h"
 
@@ -29,13 +29,13 @@ void HeadlessHost::pause(std::uint32_t pauseMs) {
 
 // A person at the keyboard waits for the screen: the next step of the script
 // is carried out whenever the program waits for a key and none is queued.
-void HeadlessHost::waitForKey() {
-    if (platform::queuedKeyCount() == 0 && platform::queuedPointerEventCount() == 0) feedNextStep();
+// A poll is answered alike: the script does not know whether the program
+// blocks or only looks.
+void HeadlessHost::waitForInput() {
+    if (!platform::inputQueued()) feedNextStep();
 }
 
-void HeadlessHost::pollKeys() {
-    if (platform::queuedKeyCount() == 0 && platform::queuedPointerEventCount() == 0) feedNextStep();
-}
+void HeadlessHost::pollInput() { waitForInput(); }
 
 void HeadlessHost::feedNextStep() {
     while (nextStep_ < script_.steps.size()) {

@@ -36,8 +36,8 @@ public:
     HeadlessHost& operator=(const HeadlessHost&) = delete;
 
     void pause(std::uint32_t pauseMs) override;
-    void waitForKey() override;
-    void pollKeys() override;
+    void waitForInput() override;
+    void pollInput() override;
     void sound(platform::SoundEvent event) override;
     // What the program says goes to this file, once it is given (options.h).
     void listenTo(OutputFile speech) { speech_ = std::move(speech); }

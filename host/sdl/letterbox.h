@@ -4,6 +4,8 @@
 // pixels, the picture at the largest whole multiple of its size. And the
 // window's first size, a whole multiple of the graphics screen.
 
+#include "platform/display_render.h"
+
 namespace sdl {
 
 struct Box {
@@ -14,13 +16,8 @@ struct Box {
     friend bool operator==(const Box&, const Box&) = default;
 };
 
-// A range of pixel rows.
-struct RowRange {
-    int begin = 0;  // first row
-    int end = 0;    // one past the last
-    constexpr bool empty() const { return end <= begin; }
-    friend bool operator==(const RowRange&, const RowRange&) = default;
-};
+// A range of pixel rows, of the picture or of the box.
+using RowRange = platform::RowRange;
 
 constexpr Box letterbox(int windowWidth, int windowHeight) {
     if (windowWidth <= 0 || windowHeight <= 0) return {};

@@ -13,6 +13,7 @@
 #include "graphics/operation_sink.h"
 #include "host/sdl/picture_key.h"
 #include "host/sdl/sdl_keys.h"
+#include "platform/input.h"
 #include "platform/keyboard.h"
 #include "platform/process.h"
 #include "platform/text_console.h"
@@ -69,25 +70,21 @@ void SdlHost::pauseUntilInput(std::uint32_t pauseMs) {
     for (;;) {
         handlePendingEvents();
         present();
-        if (inputQueued() || SDL_GetTicks64() >= deadline) return;
+        if (platform::inputQueued() || SDL_GetTicks64() >= deadline) return;
         waitForEvents(deadline);
     }
 }
 
-void SdlHost::waitForKey() {
+void SdlHost::waitForInput() {
     for (;;) {
         handlePendingEvents();
-        if (inputQueued()) return;
+        if (platform::inputQueued()) return;
         present();
         waitForEvents(std::nullopt);
     }
 }
 
-bool SdlHost::inputQueued() {
-    return platform::queuedKeyCount() > 0 || platform::queuedPointerEventCount() > 0;
-}
-
-void SdlHost::pollKeys() {
+void SdlHost::pollInput() {
     handlePendingEvents();
     if (!lastPresentMs_ || SDL_GetTicks64() - *lastPresentMs_ >= pollPresentIntervalMs) present();
 }

@@ -33,8 +33,8 @@ public:
 
     void pause(std::uint32_t pauseMs) override;
     void pauseUntilInput(std::uint32_t pauseMs) override;
-    void waitForKey() override;
-    void pollKeys() override;
+    void waitForInput() override;
+    void pollInput() override;
     void sound(platform::SoundEvent event) override;
     [[noreturn]] void endProgram(int status) override;
 
@@ -50,7 +50,6 @@ private:
     // Tells on standard error, once, why there is no speech.
     void complainOfNoSpeech(const std::string& problem);
     void handlePendingEvents();
-    static bool inputQueued();
     void handleEvent(const SDL_Event& event);
     void handleKey(const SDL_KeyboardEvent& key);
     void handleMouseButton(const SDL_MouseButtonEvent& button);

@@ -28,7 +28,7 @@ constexpr int minimumHeight = 480;
 constexpr std::uint64_t noticeMs = 4000;
 
 // The window's pixels are 32-bit 0xRRGGBB like the rendered display, so the
-// host scales into them itself (and may redraw a band of rows alone); other
+// host scales into them itself (and may redraw some rows alone); other
 // formats go through SDL's converting blit, whole.
 bool scalesDirectly(const SDL_Surface* surface) {
     return surface->format->format == SDL_PIXELFORMAT_RGB888 && surface->pitch % 4 == 0;
@@ -151,29 +151,20 @@ bool ProgramWindow::presentIfChanged(std::uint64_t nowMs) {
         SDL_SetWindowTitle(window_.get(), windowTitle);
         noticeEndsMs_.reset();
     }
-    const std::uint64_t version = platform::displayVersion();
-    const platform::BlinkPhase phase = shownPhaseAt(nowMs);
-    const bool changed = stale_ || version != shownVersion_;
-    if (!changed && phase == shownPhase_) return false;
-
-    const platform::DisplaySize size = platform::displaySize();
-    if (size.width <= 0 || size.height <= 0) return false;
+    const platform::DisplayFrame frame = platform::currentFrame(shownPhaseAt(nowMs));
+    if (!stale_ && shown_ == frame) return false;
+    if (frame.size.width <= 0 || frame.size.height <= 0) return false;
     SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
-    if (surface == nullptr) return false;
+    if (surface == nullptr || !fitPicture(frame.size)) return false;
     const Box box = boxIn(surface->w, surface->h);
 
-    // A blink flip changes a few rows only: when the phase's rows are kept,
-    // those alone are scaled and sent.
-    const std::span<const std::uint32_t> band = blinkCache_.kept(version, phase);
-    if (!changed && !band.empty() && scalesDirectly(surface)) {
-        showBand(surface, box, band, rowsChangedByBlink(shownPhase_, phase));
+    if (stale_ || !shown_ || shown_->size != frame.size || !scalesDirectly(surface)) {
+        showWhole(surface, box, frame.phase);
     } else {
-        showWhole(surface, box, version, phase);
+        showRows(surface, box, platform::rowsToRedraw(shown_, frame), frame.phase);
     }
-
     stale_ = false;
-    shownVersion_ = version;
-    shownPhase_ = phase;
+    shown_ = frame;
     return true;
 }
 
@@ -186,75 +177,52 @@ std::optional<PicturePoint> ProgramWindow::pictureAt(int windowX, int windowY) c
     return picturePointAt(boxIn(width, height), size.width, size.height, windowX, windowY);
 }
 
-void ProgramWindow::render(std::span<std::uint32_t> picture, std::uint64_t version,
-                           platform::BlinkPhase phase) {
-    platform::renderDisplay(picture, phase);
+void ProgramWindow::showWhole(SDL_Surface* surface, const Box& box, platform::BlinkPhase phase) {
     const platform::DisplaySize size = platform::displaySize();
-    if (version != shownVersion_ || size.width != shownSize_.width || size.height != shownSize_.height) {
-        // The rows blinking changes, and those that box rows on their edges mix in.
-        blinkCache_.reset(version, withNeighbours(rowsChangedByBlink({true, true}, {false, false}), size.height),
-                          size.width, size.height);
-        shownSize_ = size;
-    }
-    blinkCache_.keep(version, phase, picture);
-}
-
-void ProgramWindow::showWhole(SDL_Surface* surface, const Box& box, std::uint64_t version,
-                              platform::BlinkPhase phase) {
-    const platform::DisplaySize size = platform::displaySize();
-    const bool direct = scalesDirectly(surface);
-    if (direct && box.width >= size.width && box.height >= size.height) {
-        // The window holds the picture before it is scaled up over itself:
-        // no picture apart from the window's own pixels.
+    platform::renderDisplay(picture_, phase);
+    if (scalesDirectly(surface)) {
         const SurfaceLock lock(surface);
         if (!lock.held) return;
-        const PixelTarget target{static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4};
-        const std::span<std::uint32_t> picture(
-            target.pixels, static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height));
-        render(picture, version, phase);
-        scaleRows({picture, size.width, size.height}, target, box, {0, box.height});
-    } else if (fitSeparatePicture(size)) {
-        render(separatePixels_, version, phase);
-        if (direct) {
-            const SurfaceLock lock(surface);
-            if (!lock.held) return;
-            scaleRows({separatePixels_, size.width, size.height},
-                      {static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4}, box,
-                      {0, box.height});
-        } else {
-            SDL_Rect area{box.x, box.y, box.width, box.height};
-            SDL_BlitScaled(separateSurface_.get(), nullptr, surface, &area);
-        }
+        scaleRows({picture_, size.width, size.height},
+                  {static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4}, box, {0, box.height});
+    } else {
+        SDL_Rect area{box.x, box.y, box.width, box.height};
+        SDL_BlitScaled(pictureSurface_.get(), nullptr, surface, &area);
     }
     fillBars(surface, box);
     SDL_UpdateWindowSurface(window_.get());
 }
 
-void ProgramWindow::showBand(SDL_Surface* surface, const Box& box, std::span<const std::uint32_t> band,
-                             RowRange changedRows) {
+void ProgramWindow::showRows(SDL_Surface* surface, const Box& box, const platform::PictureRows& rows,
+                             platform::BlinkPhase phase) {
     const platform::DisplaySize size = platform::displaySize();
-    const RowRange rows = boxRowsShowing(changedRows, box.height, size.height);
-    if (rows.empty()) return;
+    const std::vector<platform::RowRange> runs = rows.runs();
+    // Every changed row is rendered before any is scaled: a box row on the
+    // edge of a run mixes in the picture row beyond it.
+    for (const platform::RowRange& run : runs) platform::renderDisplayRows(picture_, phase, run);
+    std::vector<SDL_Rect> areas;
     {
         const SurfaceLock lock(surface);
         if (!lock.held) return;
-        const Picture picture{band, size.width, size.height, blinkCache_.band().begin};
-        scaleRows(picture, {static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4}, box, rows);
+        const PixelTarget target{static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4};
+        for (const platform::RowRange& run : runs) {
+            const RowRange boxRows = boxRowsShowing(run, box.height, size.height);
+            if (boxRows.empty()) continue;
+            scaleRows({picture_, size.width, size.height}, target, box, boxRows);
+            areas.push_back({box.x, box.y + boxRows.begin, box.width, boxRows.end - boxRows.begin});
+        }
     }
-    const SDL_Rect area{box.x, box.y + rows.begin, box.width, rows.end - rows.begin};
-    SDL_UpdateWindowSurfaceRects(window_.get(), &area, 1);
+    if (!areas.empty()) SDL_UpdateWindowSurfaceRects(window_.get(), areas.data(), static_cast<int>(areas.size()));
 }
 
-bool ProgramWindow::fitSeparatePicture(platform::DisplaySize size) {
-    if (separateSurface_ && separateSurface_->w == size.width && separateSurface_->h == size.height) {
-        return true;
-    }
-    separateSurface_.reset();
-    separatePixels_.assign(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height), 0);
+bool ProgramWindow::fitPicture(platform::DisplaySize size) {
+    if (pictureSurface_ && pictureSurface_->w == size.width && pictureSurface_->h == size.height) return true;
+    pictureSurface_.reset();
+    picture_.assign(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height), 0);
     // renderDisplay writes 0xRRGGBB words row by row: a 32-bit XRGB surface over the same memory.
-    separateSurface_.reset(SDL_CreateRGBSurfaceWithFormatFrom(separatePixels_.data(), size.width, size.height,
-                                                              32, size.width * 4, SDL_PIXELFORMAT_RGB888));
-    return separateSurface_ != nullptr;
+    pictureSurface_.reset(SDL_CreateRGBSurfaceWithFormatFrom(picture_.data(), size.width, size.height, 32,
+                                                             size.width * 4, SDL_PIXELFORMAT_RGB888));
+    return pictureSurface_ != nullptr;
 }
 
 std::optional<std::uint64_t> ProgramWindow::nextChange(std::uint64_t nowMs) const {

@@ -1,7 +1,8 @@
 #pragma once
 // The desktop window that shows the PC display: scaled to the window in the
 // 4:3 shape of a PC monitor, redrawn only when the picture changes (the
-// display's contents, a blink phase, or the window itself).
+// display's contents, a blink phase, or the window itself), and then only
+// in the rows that changed.
 
 #include <SDL_surface.h>
 #include <SDL_video.h>
@@ -13,11 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "host/sdl/blink.h"
-#include "host/sdl/blink_cache.h"
 #include "host/sdl/command_line.h"
 #include "host/sdl/letterbox.h"
 #include "host/sdl/pointer_place.h"
+#include "platform/display_changes.h"
 #include "platform/display_render.h"
 
 namespace sdl {
@@ -58,23 +58,23 @@ private:
         void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
     };
 
-    void showWhole(SDL_Surface* surface, const Box& box, std::uint64_t version, platform::BlinkPhase phase);
-    void showBand(SDL_Surface* surface, const Box& box, std::span<const std::uint32_t> band,
-                  RowRange changedRows);
-    // Renders the display and keeps what blinking changes of it.
-    void render(std::span<std::uint32_t> picture, std::uint64_t version, platform::BlinkPhase phase);
-    // A picture of the display's size apart from the window, for windows too
-    // small to render into, or of another pixel format.
-    bool fitSeparatePicture(platform::DisplaySize size);
+    // Draws the whole window: the picture rendered and scaled into the box,
+    // black bars around it.
+    void showWhole(SDL_Surface* surface, const Box& box, platform::BlinkPhase phase);
+    // Renders the picture rows `rows` again, scales the box rows that show
+    // them and sends those alone to the window.
+    void showRows(SDL_Surface* surface, const Box& box, const platform::PictureRows& rows,
+                  platform::BlinkPhase phase);
+    // The picture at the display's size, kept from frame to frame.
+    bool fitPicture(platform::DisplaySize size);
 
     // The display's box in a window of the given size.
     Box boxIn(int windowWidth, int windowHeight) const;
 
     Scaling scaling_;
     std::unique_ptr<SDL_Window, WindowCloser> window_;
-    std::vector<std::uint32_t> separatePixels_;
-    std::unique_ptr<SDL_Surface, SurfaceFreer> separateSurface_;  // over separatePixels_
-    BlinkCache blinkCache_;
+    std::vector<std::uint32_t> picture_;
+    std::unique_ptr<SDL_Surface, SurfaceFreer> pictureSurface_;  // over picture_, for SDL's converting blit
     bool stale_ = true;
     // How the window went full screen: by asking the window manager, or,
     // where none runs, by taking the screen's size.
@@ -82,9 +82,7 @@ private:
     FullScreen fullScreen_ = FullScreen::off;
     int windowedWidth_ = 0;  // the window's size before it went full screen
     int windowedHeight_ = 0;
-    std::uint64_t shownVersion_ = 0;
-    platform::BlinkPhase shownPhase_;
-    platform::DisplaySize shownSize_;
+    std::optional<platform::DisplayFrame> shown_;  // none before the first frame
     std::optional<std::uint64_t> noticeEndsMs_;  // none while the title is the plain one
 };
 

@@ -10,8 +10,8 @@
 
 // clang-format off
 EM_JS(void, elemarium_show_state, (int state), { Module.elemariumHost.showState(state); });
-EM_JS(void, elemarium_show_picture, (const void* rgba, int width, int height), {
-    Module.elemariumHost.showPicture(HEAPU8, rgba, width, height);
+EM_JS(void, elemarium_show_picture_rows, (const void* rgba, int width, int height, int firstRow, int endRow), {
+    Module.elemariumHost.showPictureRows(HEAPU8, rgba, width, height, firstRow, endRow);
 });
 EM_JS(int, elemarium_take_key, (char* code, int codeSize, char* key, int keySize), {
     const event = Module.elemariumHost.takeKeyEvent();
@@ -48,7 +48,9 @@ namespace web {
 
 void showProgramState(ProgramState state) { elemarium_show_state(static_cast<int>(state)); }
 
-void showPicture(const std::uint32_t* rgba, int width, int height) { elemarium_show_picture(rgba, width, height); }
+void showPictureRows(const std::uint32_t* rgba, int width, int height, platform::RowRange rows) {
+    elemarium_show_picture_rows(rgba, width, height, rows.begin, rows.end);
+}
 
 int takeKeyEvent(char* code, int codeSize, char* key, int keySize) {
     return elemarium_take_key(code, codeSize, key, keySize);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "host/web/canvas_pointer.h"
+#include "platform/display_render.h"
 
 namespace web {
 
@@ -14,8 +15,10 @@ namespace web {
 enum class ProgramState : int { running = 0, waiting = 1, ended = 2 };
 void showProgramState(ProgramState state);
 
-// Puts a picture of `width` by `height` RGBA pixels on the canvas.
-void showPicture(const std::uint32_t* rgba, int width, int height);
+// Puts rows [rows.begin, rows.end) of a picture of `width` by `height` RGBA
+// pixels on the canvas, the rest of the canvas staying as it is; a canvas of
+// another size takes the picture's size (and then needs all its rows).
+void showPictureRows(const std::uint32_t* rgba, int width, int height, platform::RowRange rows);
 
 // What the program says, into the page's live region of its politeness.
 void say(bool assertive, std::string_view text);

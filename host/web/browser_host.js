@@ -330,14 +330,15 @@ Module.elemariumHost = (function (canvas) {
     node.stop(audio.currentTime + durationMs / 1000);
   }
 
-  function showPicture(heap, address, width, height) {
+  function showPictureRows(heap, address, width, height, firstRow, endRow) {
     if (!attached) return;
     if (canvas.width !== width || canvas.height !== height) {
       canvas.width = width;
       canvas.height = height;
     }
-    const pixels = new Uint8ClampedArray(heap.buffer, address, width * height * 4);
-    context.putImageData(new ImageData(pixels, width, height), 0, 0);
+    const rowBytes = width * 4;
+    const pixels = new Uint8ClampedArray(heap.buffer, address + firstRow * rowBytes, (endRow - firstRow) * rowBytes);
+    context.putImageData(new ImageData(pixels, width, endRow - firstRow), 0, firstRow);
     timing.lastFrameAt = performance.now();
     if (!timing.firstFrameAt) timing.firstFrameAt = timing.lastFrameAt;
   }
@@ -388,7 +389,7 @@ Module.elemariumHost = (function (canvas) {
   return {
     showState: showState,
     showTextEntry: showTextEntry,
-    showPicture: showPicture,
+    showPictureRows: showPictureRows,
     pressKey: pressKey,
     takeKeyEvent: () => queue.shift() || null,
     takePointerEvent: () => pointerQueue.shift() || null,

@@ -9,6 +9,7 @@
 #include "host/web/dom_keys.h"
 #include "platform/display.h"
 #include "platform/display_blink.h"
+#include "platform/input.h"
 #include "platform/keyboard.h"
 #include "platform/pointer.h"
 #include "platform/sound.h"
@@ -24,8 +25,6 @@ namespace {
 constexpr double yieldIntervalMs = 16;
 
 std::uint64_t steadyMs() { return static_cast<std::uint64_t>(nowMs()); }
-
-bool inputQueued() { return platform::queuedKeyCount() > 0 || platform::queuedPointerEventCount() > 0; }
 
 // How long to wait for a key before the display next blinks; -1: no limit.
 int msUntilNextBlink() {
@@ -57,25 +56,25 @@ void WebHost::pauseUntilInput(std::uint32_t pauseMs) {
     for (;;) {
         deliverQueuedInput();
         lastYieldMs_ = nowMs();
-        if (inputQueued() || lastYieldMs_ >= end) return;
-        waitForInput(static_cast<int>(std::ceil(end - lastYieldMs_)));
+        if (platform::inputQueued() || lastYieldMs_ >= end) return;
+        web::waitForInput(static_cast<int>(std::ceil(end - lastYieldMs_)));
     }
 }
 
-void WebHost::waitForKey() {
+void WebHost::waitForInput() {
     for (;;) {
         deliverQueuedInput();
-        if (inputQueued()) return;
+        if (platform::inputQueued()) return;
         present();
         showWaiting();
-        waitForInput(msUntilNextBlink());
+        web::waitForInput(msUntilNextBlink());
         lastYieldMs_ = nowMs();
     }
 }
 
-void WebHost::pollKeys() {
+void WebHost::pollInput() {
     deliverQueuedInput();
-    if (!inputQueued()) {
+    if (!platform::inputQueued()) {
         present();
         showWaiting();
     }
@@ -148,30 +147,27 @@ void WebHost::deliverPointer(const CanvasPointerEvent& event) {
     }
 }
 
-void WebHost::present() {
-    const platform::BlinkPhase phase = platform::blinkPhaseAt(steadyMs(), platform::blinkingOnDisplay());
-    const platform::DisplaySize size = platform::displaySize();
-    if (shown_ && platform::displayVersion() == shownVersion_ && phase == shownPhase_ &&
-        size.width == shownSize_.width && size.height == shownSize_.height) {
-        return;
-    }
-    show(phase);
-}
+void WebHost::present() { show(platform::blinkPhaseAt(steadyMs(), platform::blinkingOnDisplay())); }
 
 void WebHost::show(platform::BlinkPhase phase) {
-    const platform::DisplaySize size = platform::displaySize();
+    const platform::DisplayFrame frame = platform::currentFrame(phase);
+    if (shown_ == frame) return;
+    const platform::DisplaySize size = frame.size;
     if (size.width <= 0 || size.height <= 0) return;
     const auto count = static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height);
     picture_.resize(count);
     rgba_.resize(count);
-    if (!shown_ || platform::displayVersion() != shownVersion_) showScreenText();
-    platform::renderDisplay(picture_, phase);
-    for (std::size_t i = 0; i < count; ++i) rgba_[i] = canvasPixel(picture_[i]);
-    showPicture(rgba_.data(), size.width, size.height);
-    shown_ = true;
-    shownVersion_ = platform::displayVersion();
-    shownPhase_ = phase;
-    shownSize_ = size;
+    if (!shown_ || frame.version != shown_->version) showScreenText();
+    const auto width = static_cast<std::size_t>(size.width);
+    for (const platform::RowRange& rows : platform::rowsToRedraw(shown_, frame).runs()) {
+        platform::renderDisplayRows(picture_, phase, rows);
+        const auto end = static_cast<std::size_t>(rows.end) * width;
+        for (std::size_t i = static_cast<std::size_t>(rows.begin) * width; i < end; ++i) {
+            rgba_[i] = canvasPixel(picture_[i]);
+        }
+        showPictureRows(rgba_.data(), size.width, size.height, rows);
+    }
+    shown_ = frame;
 }
 
 void WebHost::showScreenText() {

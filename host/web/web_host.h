@@ -8,11 +8,13 @@
 // of its screen go to the page for screen readers.
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "host/web/browser.h"
 #include "host/web/canvas_pointer.h"
+#include "platform/display_changes.h"
 #include "platform/display_render.h"
 #include "platform/host.h"
 
@@ -22,8 +24,8 @@ class WebHost final : public platform::Host {
 public:
     void pause(std::uint32_t pauseMs) override;
     void pauseUntilInput(std::uint32_t pauseMs) override;
-    void waitForKey() override;
-    void pollKeys() override;
+    void waitForInput() override;
+    void pollInput() override;
     void sound(platform::SoundEvent event) override;
     // The browser cannot know whether a screen reader runs: the page always
     // carries what the program says.
@@ -41,7 +43,8 @@ private:
     void showWaiting();
     // Shows the display when the picture differs from the one shown.
     void present();
-    // Shows the display in the blink phase.
+    // Shows the display in the blink phase: renders, converts and puts on
+    // the canvas the rows that differ from the frame shown.
     void show(platform::BlinkPhase phase);
     // Gives the page the text of the screen now shown.
     void showScreenText();
@@ -51,10 +54,7 @@ private:
 
     std::vector<std::uint32_t> picture_;  // 0xRRGGBB, as rendered
     std::vector<std::uint32_t> rgba_;     // the same as the canvas takes it
-    bool shown_ = false;
-    std::uint64_t shownVersion_ = 0;
-    platform::BlinkPhase shownPhase_;
-    platform::DisplaySize shownSize_;
+    std::optional<platform::DisplayFrame> shown_;  // none before the first frame
     double lastYieldMs_ = 0;
     ClickRun clickRun_;
     WheelTurns wheelTurns_;

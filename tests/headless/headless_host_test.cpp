@@ -13,6 +13,7 @@
 #include "graphics/graphics_driver.h"
 #include "graphics/graphics_system.h"
 #include "graphics/shapes.h"
+#include "platform/input.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/sound.h"
@@ -65,16 +66,16 @@ TEST_F(HeadlessHostTest, ScriptKeysArriveAsBiosEntries) {
 
 TEST_F(HeadlessHostTest, OneStepIsFedPerWaitAndBracketsQueueAtOnce) {
     start("a [ b c d ] e");
-    EXPECT_TRUE(platform::keyWaiting());
+    EXPECT_TRUE(platform::inputWaiting());
     EXPECT_EQ(platform::queuedKeyCount(), 1);
     platform::readKey();
-    EXPECT_TRUE(platform::keyWaiting());
+    EXPECT_TRUE(platform::inputWaiting());
     EXPECT_EQ(platform::queuedKeyCount(), 3);
 }
 
 TEST_F(HeadlessHostTest, TypeAheadBeyondTheQueueIsLostWithABeep) {
     start("[ \"abcdefghijklmnopq\" ]");
-    EXPECT_TRUE(platform::keyWaiting());
+    EXPECT_TRUE(platform::inputWaiting());
     EXPECT_EQ(platform::queuedKeyCount(), platform::keyQueueCapacity);
     EXPECT_EQ(lines(soundPath), (std::vector<std::string>{"bell", "bell"}));
 }

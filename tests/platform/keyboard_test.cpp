@@ -3,6 +3,7 @@
 #include <optional>
 #include <ostream>
 
+#include "platform/input.h"
 #include "platform/keyboard.h"
 #include "platform/scan_codes.h"
 #include "tests/support/test_host.h"
@@ -121,9 +122,9 @@ TEST_F(KeyboardTest, WaitingAsksTheHostUntilAKeyArrives) {
 
 TEST_F(KeyboardTest, PollingAnEmptyQueueGivesTheHostAChance) {
     machine.host.inputs.push_back([this] { press(0x50); });
-    EXPECT_TRUE(keyWaiting());
+    EXPECT_TRUE(inputWaiting());
     EXPECT_EQ(machine.host.polls, 1);
-    EXPECT_TRUE(keyWaiting());
+    EXPECT_TRUE(inputWaiting());
     EXPECT_EQ(machine.host.polls, 1);  // a waiting key needs no poll
 }
 

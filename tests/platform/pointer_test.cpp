@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/graphics_screen.h"
+#include "platform/input.h"
 #include "platform/keyboard.h"
 #include "platform/text_console.h"
 #include "tests/support/test_host.h"

@@ -5,8 +5,7 @@
 #include "app/elemarium.h"
 #include "platform/display.h"
 #include "platform/graphics_screen.h"
-#include "platform/keyboard.h"
-#include "platform/pointer.h"
+#include "platform/input.h"
 #include "screen/text_window.h"
 
 namespace storm {
@@ -77,7 +76,7 @@ Screen currentScreen() {
 }
 
 void KeyStreamHost::feed() {
-    if (platform::queuedKeyCount() > 0 || platform::queuedPointerEventCount() > 0) return;
+    if (platform::inputQueued()) return;
     ++inputs_;
     if (!next_()) throw RunEnded{streamExhausted};
 }

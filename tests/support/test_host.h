@@ -46,8 +46,8 @@ public:
         events.push_back("pause up to " + std::to_string(pauseMs));
         elapsedMs += pauseMs;
     }
-    void waitForKey() override { feed(true); }
-    void pollKeys() override { feed(false); }
+    void waitForInput() override { feed(true); }
+    void pollInput() override { feed(false); }
     void sound(platform::SoundEvent event) override { events.push_back(headless::soundLogLine(event)); }
     [[noreturn]] void endProgram(int status) override { throw ProgramEnded{status}; }
 
