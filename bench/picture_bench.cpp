@@ -5,7 +5,6 @@
 
 #include <benchmark/benchmark.h>
 #include <png.h>
-#include <zlib.h>
 
 #include <functional>
 #include <vector>
@@ -53,21 +52,15 @@ void showTextScreen() {
 void EncodePalettePng(benchmark::State& state, const std::function<void()>& show) {
     show();
     const pictures::IndexedPicture picture = pictures::pictureOfDisplay({});
-    const pictures::PngCompression compression{static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
-                                               static_cast<int>(state.range(2))};
+    const pictures::PngCompression compression{static_cast<int>(state.range(0))};
     std::size_t bytes = 0;
     for (auto _ : state) bytes = pictures::encodePalettePng(picture, compression).size();
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 
-// level, filters, strategy
 void compressionSettings(benchmark::internal::Benchmark* benchmark) {
-    for (const int level : {1, 3, 4, 5, 6, 9}) {
-        for (const int filters : {PNG_FILTER_NONE, PNG_FILTER_SUB, PNG_FILTER_UP, PNG_ALL_FILTERS})
-            benchmark->Args({level, filters, Z_DEFAULT_STRATEGY});
-        benchmark->Args({level, PNG_FILTER_NONE, Z_RLE});
-    }
-    benchmark->ArgNames({"level", "filters", "strategy"})->Unit(benchmark::kMicrosecond);
+    for (const int level : {1, 3, 4, 5, 6, 7, 9}) benchmark->Arg(level);
+    benchmark->ArgName("level")->Unit(benchmark::kMicrosecond);
 }
 BENCHMARK_CAPTURE(EncodePalettePng, caffeine, showCaffeine)->Apply(compressionSettings);
 BENCHMARK_CAPTURE(EncodePalettePng, periodic_table, showPeriodicTable)->Apply(compressionSettings);

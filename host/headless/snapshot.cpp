@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "host/pictures/file_bytes.h"
 #include "platform/display.h"
 #include "platform/graphics_screen.h"
 #include "platform/text_console.h"
@@ -15,10 +16,7 @@ namespace headless {
 namespace {
 
 bool writeFile(const std::string& path, const std::string& bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    return std::fclose(file) == 0 && written;
+    return pictures::writeFileBytes(path, bytes.data(), bytes.size(), pictures::Existing::replace).empty();
 }
 
 std::string textBufferBytes() {

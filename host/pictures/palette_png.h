@@ -1,6 +1,6 @@
 #pragma once
 // The display's pictures as palette PNGs: 4 bits per pixel, the palette the
-// 16 colours the pixel values show.
+// 16 colours the pixel values show, the rows unfiltered.
 
 #include <cstdint>
 #include <vector>
@@ -10,9 +10,7 @@
 namespace pictures {
 
 struct PngCompression {
-    int level = 0;    // zlib's 0 (none) to 9 (smallest)
-    int filters = 0;  // the PNG row filters the encoder may choose from (PNG_FILTER_... bits)
-    int strategy = 0; // zlib's strategy (Z_DEFAULT_STRATEGY, Z_RLE, ...)
+    int level = 0;  // libdeflate's 0 (none) to 12 (smallest)
 };
 
 // What the pictures are written with, chosen by measuring the program's screens.

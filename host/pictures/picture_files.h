@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "host/pictures/file_bytes.h"
 #include "host/pictures/graphics_recording.h"
 #include "platform/display_render.h"
 
@@ -11,7 +12,6 @@ namespace pictures {
 
 enum class Ink : std::uint8_t { screen, paper };  // paper: graphics screens dark on white
 enum class Vector : std::uint8_t { none, svg };
-enum class Existing : std::uint8_t { replace, keep };  // keep: a file that exists already is an error
 
 struct PictureRequest {
     Vector vector = Vector::none;

@@ -40,7 +40,7 @@ before=$(installed_state)
 deb=$(ls "$WORK"/package/elemarium_*.deb 2>/dev/null | head -n 1)
 [ -n "$deb" ] || fail "cpack made no elemarium_*.deb: $(cat "$WORK/cpack.log")"
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libc6 libpng16-16; do
+for library in libc6 libdeflate0; do
     grep -q "$library" <<<"$depends" || fail "the package does not depend on $library: $depends"
 done
 if [ -e "$BUILD/elemarium" ]; then
