@@ -55,14 +55,13 @@ void scaleRows(const Picture& picture, PixelTarget target, const Box& box, RowRa
         const Tap tap = sharpBilinearTap(y, box.height, picture.height);
         const std::uint32_t* upper = rowPixels(tap.first);
         const std::uint32_t* lower = rowPixels(tap.second);
-        std::uint32_t* out =
-            target.pixels + static_cast<std::ptrdiff_t>(box.y + y) * target.pitchPixels + box.x;
+        std::uint32_t* out = target.pixels + static_cast<std::ptrdiff_t>(box.y + y) * target.pitchPixels + box.x;
         for (int x = 0; x < box.width; ++x) {
             const Tap across = column[x];
             const std::uint32_t top = mix(upper[across.first], upper[across.second], across.weight);
-            out[x] = tap.weight == 0 ? top
-                                     : mix(top, mix(lower[across.first], lower[across.second], across.weight),
-                                           tap.weight);
+            out[x] = tap.weight == 0
+                         ? top
+                         : mix(top, mix(lower[across.first], lower[across.second], across.weight), tap.weight);
         }
     }
 }

@@ -63,8 +63,7 @@ private:
     void showWhole(SDL_Surface* surface, const Box& box, platform::BlinkPhase phase);
     // Renders the picture rows `rows` again, scales the box rows that show
     // them and sends those alone to the window.
-    void showRows(SDL_Surface* surface, const Box& box, const platform::PictureRows& rows,
-                  platform::BlinkPhase phase);
+    void showRows(SDL_Surface* surface, const Box& box, const platform::PictureRows& rows, platform::BlinkPhase phase);
     // The picture at the display's size, kept from frame to frame.
     bool fitPicture(platform::DisplaySize size);
 

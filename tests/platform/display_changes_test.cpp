@@ -50,12 +50,27 @@ TEST(DisplayChanges, EachChangeMarksTheRowsItTouches) {
     const CellRect window{10, 3, 30, 6};
     const std::vector<Cell> windowCells(static_cast<std::size_t>(window.cellCount()), Cell{'x', 0x1F});
     const std::vector<Case> cases = {
-        {"a cell", false, [] { writeCell({5, 7}, {'a', 0x07}); }, rowsOf({textRowsAt(7, 8)})},
-        {"a cell off the screen", false, [] { writeCell({5, 25}, {'a', 0x07}); }, {}},
+        {"a cell", false,
+         [] {
+             writeCell({5, 7}, {'a', 0x07});
+         },
+         rowsOf({textRowsAt(7, 8)})},
+        {"a cell off the screen",
+         false,
+         [] {
+             writeCell({5, 25}, {'a', 0x07});
+         },
+         {}},
         {"a window copied in", false, [&] { copyCellsIn(window, windowCells); }, rowsOf({textRowsAt(3, 7)})},
         {"a window copied in, partly off the screen", false,
-         [&] { copyCellsIn({70, 23, 90, 26}, std::vector<Cell>(84)); }, rowsOf({textRowsAt(23, 25)})},
-        {"the cursor moved", false, [] { setCursorPosition({40, 12}); },
+         [&] {
+             copyCellsIn({70, 23, 90, 26}, std::vector<Cell>(84));
+         },
+         rowsOf({textRowsAt(23, 25)})},
+        {"the cursor moved", false,
+         [] {
+             setCursorPosition({40, 12});
+         },
          rowsOf({textRowsAt(0, 1), textRowsAt(12, 13)})},
         {"the cursor hidden", false, [] { setCursorShape(CursorShape::hidden); }, rowsOf({textRowsAt(0, 1)})},
         {"the text mode set", false, [] { setVideoMode(VideoMode::monoText); }, rowsOf({{0, 400}})},
@@ -171,8 +186,8 @@ TEST(DisplayChanges, RenderingTheRowsToRedrawIntoTheShownPictureGivesTheWholePic
                         const int left = pick(80);
                         const int top = pick(25);
                         const CellRect rect{left, top, left + pick(8), top + pick(4)};
-                        copyCellsIn(rect, std::vector<Cell>(static_cast<std::size_t>(rect.cellCount()),
-                                                            Cell{byte(), byte()}));
+                        copyCellsIn(
+                            rect, std::vector<Cell>(static_cast<std::size_t>(rect.cellCount()), Cell{byte(), byte()}));
                     }
                 }
             }
