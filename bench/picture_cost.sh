@@ -5,8 +5,9 @@
 #
 #   bench/picture_cost.sh [BUILD_DIR]      (default ./build; needs BUILD_DIR/elemarium-headless)
 #
-# RUNS runs of each (default 60) after a few warm-up runs; prints both means,
-# their ratio and the PNG's size. Target: the run with its PNG within 1.5x of
+# RUNS runs of each (default 60) after a few warm-up runs; prints both
+# medians (steadier than means where other work shares the machine), their
+# ratio and the PNG's size. Target: the run with its PNG within 1.5x of
 # the run without. Exits 1 when the target is missed, 2 when it cannot measure.
 
 set -euo pipefail
@@ -31,14 +32,14 @@ hyperfine --shell=none --style none --warmup 5 --runs "$RUNS" --export-json "$WO
     --command-name "with its PNG" "$HEADLESS --out $WORK/out --cwd $WORK/data --keys '$KEYS'" >/dev/null
 [ -s "$WORK/out/001.png" ] || { echo "the run wrote no picture" >&2; exit 2; }
 
-# The means in ms, in the order run, from hyperfine's JSON.
-means=$(grep -o '"mean": *[0-9.e+-]*' "$WORK/times.json" | awk -F: '{ printf "%.3f\n", $2 * 1000 }')
-without=$(echo "$means" | sed -n 1p)
-with=$(echo "$means" | sed -n 2p)
+# The medians in ms, in the order run, from hyperfine's JSON.
+medians=$(grep -o '"median": *[0-9.e+-]*' "$WORK/times.json" | awk -F: '{ printf "%.3f\n", $2 * 1000 }')
+without=$(echo "$medians" | sed -n 1p)
+with=$(echo "$medians" | sed -n 2p)
 ratio=$(awk -v a="$with" -v b="$without" 'BEGIN { printf "%.2f", a / b }')
 ok=$(awk -v r="$ratio" 'BEGIN { print (r <= 1.5) }')
 
-echo "caffeine's headless run, $RUNS runs each (wall time, means)"
+echo "caffeine's headless run, $RUNS runs each (wall time, medians)"
 printf '%-16s %8s ms\n' "no picture" "$without" "with its PNG" "$with"
 printf '%-16s %8sx   target within 1.5x: %s\n' "ratio" "$ratio" "$([ "$ok" = 1 ] && echo meets || echo MISSES)"
 printf '%-16s %8s bytes\n' "the PNG" "$(stat -c %s "$WORK/out/001.png")"

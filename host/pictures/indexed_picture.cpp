@@ -37,16 +37,16 @@ IndexedPicture pictureOfDisplay(platform::BlinkPhase phase) {
     picture.height = size.height;
     if (platform::showingGraphics()) {
         // The graphics screen holds pixel values 0..15 already.
-        const auto& screen = platform::framebuffer();
-        picture.pixels.assign(screen.begin(), screen.end());
+        picture.pixels = platform::framebuffer();
         picture.palette = graphicsPalette();
         return picture;
     }
-    picture.pixels.resize(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height));
-    std::vector<std::uint32_t> rgb(picture.pixels.size());
+    picture.ownPixels.resize(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height));
+    std::vector<std::uint32_t> rgb(picture.ownPixels.size());
     platform::renderDisplay(rgb, phase);
     std::uint8_t lastMatch = 0;
-    for (std::size_t i = 0; i < rgb.size(); ++i) picture.pixels[i] = standardColourNumber(rgb[i], lastMatch);
+    for (std::size_t i = 0; i < rgb.size(); ++i) picture.ownPixels[i] = standardColourNumber(rgb[i], lastMatch);
+    picture.pixels = picture.ownPixels;
     picture.palette = platform::standardPalette;
     return picture;
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/display_render.h"
@@ -14,10 +15,20 @@ namespace pictures {
 // The colour (0xRRGGBB) that each pixel value 0..15 shows.
 using Palette = std::array<std::uint32_t, 16>;
 
+// Moved, never copied: `pixels` may point into `ownPixels`.
 struct IndexedPicture {
+    IndexedPicture() = default;
+    IndexedPicture(IndexedPicture&&) = default;
+    IndexedPicture& operator=(IndexedPicture&&) = default;
+    IndexedPicture(const IndexedPicture&) = delete;
+    IndexedPicture& operator=(const IndexedPicture&) = delete;
+
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> pixels;  // values 0..15, row by row
+    // The values 0..15, row by row: the graphics screen's own, read where
+    // they are, or `ownPixels`.
+    std::span<const std::uint8_t> pixels;
+    std::vector<std::uint8_t> ownPixels;  // a text screen's, which no screen holds
     Palette palette{};
 };
 

@@ -80,9 +80,11 @@ TEST(PalettePng, PicturesThatCannotBeEncodedGiveNoBytes) {
     EXPECT_TRUE(pictures::encodePalettePng(picture).empty());
     picture.width = 3;
     picture.height = 2;
-    picture.pixels = {1, 2, 3};  // fewer pixels than the size says
+    const std::vector<std::uint8_t> tooFew{1, 2, 3};  // fewer pixels than the size says
+    picture.pixels = tooFew;
     EXPECT_TRUE(pictures::encodePalettePng(picture).empty());
-    picture.pixels = {1, 2, 3, 4, 5, 15};  // an odd width fits too
+    const std::vector<std::uint8_t> oddWidth{1, 2, 3, 4, 5, 15};  // an odd width fits too
+    picture.pixels = oddWidth;
     picture.palette = platform::standardPalette;
     const std::optional<testing_support::RgbPicture> decoded =
         testing_support::decodePngBytes(pictures::encodePalettePng(picture));
