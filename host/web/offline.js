@@ -11,7 +11,14 @@ function keepForOffline(untouched) {
   navigator.serviceWorker.addEventListener('controllerchange', () => {
     if (servedByOlderBuild && untouched()) location.reload();
   });
-  navigator.serviceWorker.register('service_worker.js', { updateViaCache: 'none' }).catch((error) => {
-    console.warn('Elemarium will not work offline: ' + error.message);
-  });
+  function register() {
+    navigator.serviceWorker.register('service_worker.js', { updateViaCache: 'none' }).catch((error) => {
+      console.warn('Elemarium will not work offline: ' + error.message);
+    });
+  }
+  // Keeping the files waits until the page has loaded and the browser is
+  // idle, so that it never slows the program's start on a first visit.
+  const whenIdle = () => (window.requestIdleCallback ? requestIdleCallback(register, { timeout: 3000 }) : register());
+  if (document.readyState === 'complete') whenIdle();
+  else window.addEventListener('load', whenIdle, { once: true });
 }
