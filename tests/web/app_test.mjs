@@ -199,6 +199,13 @@ async function phoneCase(browser, url) {
   }));
   report(lying.picture.height >= 0.95 * 390 && lying.strip.left >= lying.picture.right,
          'lying, the picture fills the phone\'s height, the keys beside it', JSON.stringify(lying));
+  // An on-screen keyboard leaves the top of the window in sight: the picture
+  // (and the search field on it) shrinks into what is left.
+  await page.setViewportSize({ width: 844, height: 150 });
+  await page.waitForFunction(() => document.documentElement.style.getPropertyValue('--view-height') === '150px');
+  const squeezed = await page.evaluate(() => document.getElementById('screen').getBoundingClientRect().toJSON());
+  report(squeezed.top >= 0 && squeezed.bottom <= 150, 'with an on-screen keyboard up, the picture stays in sight',
+         JSON.stringify(squeezed));
   await phone.close();
 
   const desktop = await openPage(browser, url, watchPolicy);
