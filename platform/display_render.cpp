@@ -1,7 +1,5 @@
 #include "platform/display_render.h"
 
-#include <algorithm>
-
 #include "platform/display.h"
 #include "platform/graphics_screen.h"
 #include "platform/text_console.h"
@@ -45,46 +43,41 @@ CellColours monoTextColours(std::uint8_t attribute, bool blinkingOn) {
     return {hidden ? black : foreground, black, (attribute & 0x07) == 0x01};
 }
 
-// Text rows [firstRow, endRow).
-void renderText(std::span<std::uint32_t> pixels, BlinkPhase phase, int firstRow, int endRow) {
+// Picture rows [first, end) into `out`, which holds those rows alone.
+void renderText(std::uint32_t* out, BlinkPhase phase, int first, int end) {
     const GlyphSet& glyphs = glyphsInForce();
     const int height = glyphs.height;
-    const int width = textColumns * glyphWidth;
     const bool mono = videoMode() == VideoMode::monoText;
     const CellPosition cursor = cursorPosition();
     const bool showCursor = cursorShape() == CursorShape::underline && phase.cursorOn;
     // The cursor covers the two scan lines above the bottom one (the last two on 8-line glyphs).
     const int cursorTop = height > 8 ? height - 3 : height - 2;
     const auto& cells = textBuffer();
-    for (int row = firstRow; row < endRow; ++row) {
-        for (int column = 0; column < textColumns; ++column) {
+    for (int y = first; y < end; ++y) {
+        const int row = y / height;
+        const int line = y % height;  // of the glyphs
+        for (int column = 0; column < textColumns; ++column, out += glyphWidth) {
             const Cell cell = cells[static_cast<std::size_t>(row * textColumns + column)];
             const CellColours colours = mono ? monoTextColours(cell.attribute, phase.blinkingOn)
                                              : colourTextColours(cell.attribute, phase.blinkingOn);
-            const std::span<const std::uint8_t> glyph = glyphs.glyph(cell.character);
+            std::uint8_t bits = glyphs.glyph(cell.character)[static_cast<std::size_t>(line)];
+            if (colours.underline && line == height - 1) bits = 0xFF;
             const bool cursorHere = showCursor && cursor.row == row && cursor.column == column;
-            for (int y = 0; y < height; ++y) {
-                std::uint8_t bits = glyph[static_cast<std::size_t>(y)];
-                if (colours.underline && y == height - 1) bits = 0xFF;
-                if (cursorHere && y >= cursorTop && y <= cursorTop + 1) bits = 0xFF;
-                std::uint32_t* out = &pixels[static_cast<std::size_t>((row * height + y) * width + column * glyphWidth)];
-                for (int x = 0; x < glyphWidth; ++x) {
-                    out[x] = (bits & (0x80 >> x)) != 0 ? colours.foreground : colours.background;
-                }
+            if (cursorHere && line >= cursorTop && line <= cursorTop + 1) bits = 0xFF;
+            for (int x = 0; x < glyphWidth; ++x) {
+                out[x] = (bits & (0x80 >> x)) != 0 ? colours.foreground : colours.background;
             }
         }
     }
 }
 
-// Pixel rows [firstRow, endRow).
-void renderGraphics(std::span<std::uint32_t> pixels, int firstRow, int endRow) {
+// Picture rows [first, end) into `out`, which holds those rows alone.
+void renderGraphics(std::uint32_t* out, int first, int end) {
     const auto& screen = framebuffer();
     std::array<std::uint32_t, 16> shown{};
     for (std::uint8_t value = 0; value < 16; ++value) shown[value] = standardPalette[paletteEntry(value)];
-    const auto end = static_cast<std::size_t>(endRow * graphicsWidth);
-    for (auto i = static_cast<std::size_t>(firstRow * graphicsWidth); i < end; ++i) {
-        pixels[i] = shown[screen[i] & 0x0F];
-    }
+    const auto stop = static_cast<std::size_t>(end * graphicsWidth);
+    for (auto i = static_cast<std::size_t>(first * graphicsWidth); i < stop; ++i) *out++ = shown[screen[i] & 0x0F];
 }
 
 }  // namespace
@@ -100,15 +93,12 @@ void renderDisplay(std::span<std::uint32_t> pixels, BlinkPhase phase) {
 
 void renderDisplayRows(std::span<std::uint32_t> pixels, BlinkPhase phase, RowRange rows) {
     const DisplaySize size = displaySize();
-    if (pixels.size() < static_cast<std::size_t>(size.width * size.height)) return;
-    const int first = std::max(rows.begin, 0);
-    const int end = std::min(rows.end, size.height);
-    if (first >= end) return;
+    if (rows.begin < 0 || rows.end > size.height || rows.empty()) return;
+    if (pixels.size() < static_cast<std::size_t>(size.width) * static_cast<std::size_t>(rows.end - rows.begin)) return;
     if (showingGraphics()) {
-        renderGraphics(pixels, first, end);
+        renderGraphics(pixels.data(), rows.begin, rows.end);
     } else {
-        const int glyphHeight = glyphsInForce().height;
-        renderText(pixels, phase, first / glyphHeight, (end + glyphHeight - 1) / glyphHeight);
+        renderText(pixels.data(), phase, rows.begin, rows.end);
     }
 }
 

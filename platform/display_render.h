@@ -36,9 +36,9 @@ struct BlinkPhase {
 // Renders the display into `pixels` (displaySize().width * height entries,
 // 0xRRGGBB, row by row).
 void renderDisplay(std::span<std::uint32_t> pixels, BlinkPhase phase);
-// Renders picture rows [rows.begin, rows.end) alone into their place in
-// `pixels` (on the text screen, the whole text rows they lie in); the other
-// rows stay as they are.
+// Renders picture rows [rows.begin, rows.end) alone into `pixels`, which
+// holds those rows (displaySize().width entries each); nothing when the rows
+// are not all on the picture.
 void renderDisplayRows(std::span<std::uint32_t> pixels, BlinkPhase phase, RowRange rows);
 
 }  // namespace platform

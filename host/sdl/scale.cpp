@@ -38,6 +38,7 @@ RowRange boxRowsShowing(RowRange pictureRows, int boxHeight, int pictureHeight) 
 
 void scaleRows(const Picture& picture, PixelTarget target, const Box& box, RowRange rows) {
     if (box.width <= 0 || box.height <= 0 || picture.width <= 0 || picture.height <= 0) return;
+    const auto heldRows = static_cast<int>(picture.pixels.size() / static_cast<std::size_t>(picture.width));
     std::vector<Tap> columns(static_cast<std::size_t>(box.width));
     for (int x = 0; x < box.width; ++x) {
         columns[static_cast<std::size_t>(x)] = sharpBilinearTap(x, box.width, picture.width);
@@ -45,23 +46,23 @@ void scaleRows(const Picture& picture, PixelTarget target, const Box& box, RowRa
     const Tap* column = columns.data();
     const int first = rows.begin < 0 ? 0 : rows.begin;
     const int end = rows.end > box.height ? box.height : rows.end;
-    if (picture.pixels.size() < static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height)) {
-        return;
-    }
+    const auto held = [&](int row) { return row - picture.firstRow >= 0 && row - picture.firstRow < heldRows; };
     const auto rowPixels = [&](int row) {
-        return picture.pixels.data() + static_cast<std::ptrdiff_t>(row) * picture.width;
+        return picture.pixels.data() + static_cast<std::ptrdiff_t>(row - picture.firstRow) * picture.width;
     };
-    for (int y = first; y < end; ++y) {
+    for (int y = end - 1; y >= first; --y) {
         const Tap tap = sharpBilinearTap(y, box.height, picture.height);
+        if (!held(tap.first) || (tap.weight > 0 && !held(tap.second))) continue;
         const std::uint32_t* upper = rowPixels(tap.first);
         const std::uint32_t* lower = rowPixels(tap.second);
-        std::uint32_t* out = target.pixels + static_cast<std::ptrdiff_t>(box.y + y) * target.pitchPixels + box.x;
-        for (int x = 0; x < box.width; ++x) {
+        std::uint32_t* out =
+            target.pixels + static_cast<std::ptrdiff_t>(box.y + y) * target.pitchPixels + box.x;
+        for (int x = box.width - 1; x >= 0; --x) {
             const Tap across = column[x];
             const std::uint32_t top = mix(upper[across.first], upper[across.second], across.weight);
-            out[x] = tap.weight == 0
-                         ? top
-                         : mix(top, mix(lower[across.first], lower[across.second], across.weight), tap.weight);
+            out[x] = tap.weight == 0 ? top
+                                     : mix(top, mix(lower[across.first], lower[across.second], across.weight),
+                                           tap.weight);
         }
     }
 }

@@ -14,11 +14,13 @@
 
 namespace sdl {
 
-// The rendered display.
+// The picture's rows [firstRow, firstRow + pixels.size() / width): all of
+// them, or a band kept apart.
 struct Picture {
     std::span<const std::uint32_t> pixels;  // row by row, `width` to a row
     int width = 0;
-    int height = 0;
+    int height = 0;    // of the whole picture
+    int firstRow = 0;  // the picture row `pixels` starts with
 };
 
 struct PixelTarget {
@@ -63,8 +65,20 @@ constexpr Tap sharpBilinearTap(int at, int boxLength, int pictureLength) {
 // The box rows whose taps take a row of picture rows [begin, end).
 RowRange boxRowsShowing(RowRange pictureRows, int boxHeight, int pictureHeight);
 
+// The picture rows that the box rows showing `rows` also mix in: one more on
+// each side, within the picture.
+constexpr RowRange withNeighbours(RowRange rows, int pictureHeight) {
+    if (rows.empty()) return rows;
+    return {rows.begin > 0 ? rows.begin - 1 : 0, rows.end < pictureHeight ? rows.end + 1 : pictureHeight};
+}
+
 // Draws box rows [rows.begin, rows.end) of the scaled picture into the
-// target.
+// target; box rows that need a picture row the picture does not hold are left
+// as they are. The picture may lie in the target's own memory, rows of
+// `width` from its start, when the box is at least as large as the picture
+// each way: working from the last pixel back, each pixel is read before
+// anything is written over it (a box pixel mixes in no picture row or column
+// beyond its own position).
 void scaleRows(const Picture& picture, PixelTarget target, const Box& box, RowRange rows);
 
 }  // namespace sdl

@@ -155,7 +155,7 @@ bool ProgramWindow::presentIfChanged(std::uint64_t nowMs) {
     if (!stale_ && shown_ == frame) return false;
     if (frame.size.width <= 0 || frame.size.height <= 0) return false;
     SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
-    if (surface == nullptr || !fitPicture(frame.size)) return false;
+    if (surface == nullptr) return false;
     const Box box = boxIn(surface->w, surface->h);
 
     if (stale_ || !shown_ || shown_->size != frame.size || !scalesDirectly(surface)) {
@@ -179,15 +179,28 @@ std::optional<PicturePoint> ProgramWindow::pictureAt(int windowX, int windowY) c
 
 void ProgramWindow::showWhole(SDL_Surface* surface, const Box& box, platform::BlinkPhase phase) {
     const platform::DisplaySize size = platform::displaySize();
-    platform::renderDisplay(picture_, phase);
-    if (scalesDirectly(surface)) {
+    const bool direct = scalesDirectly(surface);
+    if (direct && box.width >= size.width && box.height >= size.height) {
+        // The window holds the picture before it is scaled up over itself:
+        // no picture apart from the window's own pixels.
         const SurfaceLock lock(surface);
         if (!lock.held) return;
-        scaleRows({picture_, size.width, size.height},
-                  {static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4}, box, {0, box.height});
-    } else {
-        SDL_Rect area{box.x, box.y, box.width, box.height};
-        SDL_BlitScaled(pictureSurface_.get(), nullptr, surface, &area);
+        const PixelTarget target{static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4};
+        const std::span<std::uint32_t> picture(
+            target.pixels, static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height));
+        platform::renderDisplay(picture, phase);
+        scaleRows({picture, size.width, size.height}, target, box, {0, box.height});
+    } else if (fitSeparatePicture(size)) {
+        platform::renderDisplay(separatePixels_, phase);
+        if (direct) {
+            const SurfaceLock lock(surface);
+            if (!lock.held) return;
+            scaleRows({separatePixels_, size.width, size.height},
+                      {static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4}, box, {0, box.height});
+        } else {
+            SDL_Rect area{box.x, box.y, box.width, box.height};
+            SDL_BlitScaled(separateSurface_.get(), nullptr, surface, &area);
+        }
     }
     fillBars(surface, box);
     SDL_UpdateWindowSurface(window_.get());
@@ -196,33 +209,41 @@ void ProgramWindow::showWhole(SDL_Surface* surface, const Box& box, platform::Bl
 void ProgramWindow::showRows(SDL_Surface* surface, const Box& box, const platform::PictureRows& rows,
                              platform::BlinkPhase phase) {
     const platform::DisplaySize size = platform::displaySize();
-    const std::vector<platform::RowRange> runs = rows.runs();
-    // Every changed row is rendered before any is scaled: a box row on the
-    // edge of a run mixes in the picture row beyond it.
-    for (const platform::RowRange& run : runs) platform::renderDisplayRows(picture_, phase, run);
+    // The changed rows go a few at a time through a small band, rendered with
+    // the row on each side that the box rows on their edges mix in: no
+    // picture of the whole display is kept.
+    constexpr int rowsAtATime = 16;
+    std::vector<std::uint32_t> band(static_cast<std::size_t>(size.width) * (rowsAtATime + 2));
     std::vector<SDL_Rect> areas;
     {
         const SurfaceLock lock(surface);
         if (!lock.held) return;
         const PixelTarget target{static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4};
-        for (const platform::RowRange& run : runs) {
-            const RowRange boxRows = boxRowsShowing(run, box.height, size.height);
-            if (boxRows.empty()) continue;
-            scaleRows({picture_, size.width, size.height}, target, box, boxRows);
-            areas.push_back({box.x, box.y + boxRows.begin, box.width, boxRows.end - boxRows.begin});
+        for (const platform::RowRange& run : rows.runs()) {
+            for (int first = run.begin; first < run.end; first += rowsAtATime) {
+                const RowRange changed{first, std::min(first + rowsAtATime, run.end)};
+                const RowRange rendered = withNeighbours(changed, size.height);
+                platform::renderDisplayRows(band, phase, rendered);
+                const RowRange boxRows = boxRowsShowing(changed, box.height, size.height);
+                if (boxRows.empty()) continue;
+                scaleRows({band, size.width, size.height, rendered.begin}, target, box, boxRows);
+                areas.push_back({box.x, box.y + boxRows.begin, box.width, boxRows.end - boxRows.begin});
+            }
         }
     }
     if (!areas.empty()) SDL_UpdateWindowSurfaceRects(window_.get(), areas.data(), static_cast<int>(areas.size()));
 }
 
-bool ProgramWindow::fitPicture(platform::DisplaySize size) {
-    if (pictureSurface_ && pictureSurface_->w == size.width && pictureSurface_->h == size.height) return true;
-    pictureSurface_.reset();
-    picture_.assign(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height), 0);
+bool ProgramWindow::fitSeparatePicture(platform::DisplaySize size) {
+    if (separateSurface_ && separateSurface_->w == size.width && separateSurface_->h == size.height) {
+        return true;
+    }
+    separateSurface_.reset();
+    separatePixels_.assign(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height), 0);
     // renderDisplay writes 0xRRGGBB words row by row: a 32-bit XRGB surface over the same memory.
-    pictureSurface_.reset(SDL_CreateRGBSurfaceWithFormatFrom(picture_.data(), size.width, size.height, 32,
-                                                             size.width * 4, SDL_PIXELFORMAT_RGB888));
-    return pictureSurface_ != nullptr;
+    separateSurface_.reset(SDL_CreateRGBSurfaceWithFormatFrom(separatePixels_.data(), size.width, size.height, 32,
+                                                              size.width * 4, SDL_PIXELFORMAT_RGB888));
+    return separateSurface_ != nullptr;
 }
 
 std::optional<std::uint64_t> ProgramWindow::nextChange(std::uint64_t nowMs) const {

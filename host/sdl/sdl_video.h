@@ -64,16 +64,17 @@ private:
     // Renders the picture rows `rows` again, scales the box rows that show
     // them and sends those alone to the window.
     void showRows(SDL_Surface* surface, const Box& box, const platform::PictureRows& rows, platform::BlinkPhase phase);
-    // The picture at the display's size, kept from frame to frame.
-    bool fitPicture(platform::DisplaySize size);
+    // A picture of the display's size apart from the window, for windows too
+    // small to render into, or of another pixel format.
+    bool fitSeparatePicture(platform::DisplaySize size);
 
     // The display's box in a window of the given size.
     Box boxIn(int windowWidth, int windowHeight) const;
 
     Scaling scaling_;
     std::unique_ptr<SDL_Window, WindowCloser> window_;
-    std::vector<std::uint32_t> picture_;
-    std::unique_ptr<SDL_Surface, SurfaceFreer> pictureSurface_;  // over picture_, for SDL's converting blit
+    std::vector<std::uint32_t> separatePixels_;
+    std::unique_ptr<SDL_Surface, SurfaceFreer> separateSurface_;  // over separatePixels_
     bool stale_ = true;
     // How the window went full screen: by asking the window manager, or,
     // where none runs, by taking the screen's size.
@@ -82,7 +83,7 @@ private:
     int windowedWidth_ = 0;  // the window's size before it went full screen
     int windowedHeight_ = 0;
     std::optional<platform::DisplayFrame> shown_;  // none before the first frame
-    std::optional<std::uint64_t> noticeEndsMs_;  // none while the title is the plain one
+    std::optional<std::uint64_t> noticeEndsMs_;    // none while the title is the plain one
 };
 
 }  // namespace sdl

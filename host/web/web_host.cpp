@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <span>
 
 #include "host/web/browser.h"
 #include "host/web/dom_keys.h"
@@ -160,7 +161,8 @@ void WebHost::show(platform::BlinkPhase phase) {
     if (!shown_ || frame.version != shown_->version) showScreenText();
     const auto width = static_cast<std::size_t>(size.width);
     for (const platform::RowRange& rows : platform::rowsToRedraw(shown_, frame).runs()) {
-        platform::renderDisplayRows(picture_, phase, rows);
+        platform::renderDisplayRows(std::span(picture_).subspan(static_cast<std::size_t>(rows.begin) * width), phase,
+                                    rows);
         const auto end = static_cast<std::size_t>(rows.end) * width;
         for (std::size_t i = static_cast<std::size_t>(rows.begin) * width; i < end; ++i) {
             rgba_[i] = canvasPixel(picture_[i]);

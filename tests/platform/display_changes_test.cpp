@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -193,7 +194,8 @@ TEST(DisplayChanges, RenderingTheRowsToRedrawIntoTheShownPictureGivesTheWholePic
             }
             if (pick(3) == 0) phase = {pick(2) == 0, pick(2) == 0};
             const DisplayFrame now = currentFrame(phase);
-            for (const RowRange run : rowsToRedraw(shown, now).runs()) renderDisplayRows(picture, phase, run);
+            for (const RowRange run : rowsToRedraw(shown, now).runs())
+                renderDisplayRows(std::span(picture).subspan(static_cast<std::size_t>(run.begin * 640)), phase, run);
             shown = now;
             ASSERT_EQ(picture, whole(phase));
         }

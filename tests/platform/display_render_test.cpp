@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -156,6 +157,37 @@ TEST(DisplayRender, GraphicsPixelsShowThroughThePalette) {
     EXPECT_EQ(pixel(1, 1), 0);      // and every pixel is 0 again
     EXPECT_EQ(pixel(5, 5), 0);
     EXPECT_EQ(at(render(), 0, 0), 0x000000);
+}
+
+// A host redraws a band of rows that may cut through text rows; each band
+// must be the same rows of the whole picture, and a band off the picture
+// leaves the pixels as they were.
+TEST(DisplayRender, ABandOfRowsIsThoseRowsOfTheWholePicture) {
+    for (const bool graphics : {false, true}) {
+        SCOPED_TRACE(graphics ? "graphics" : "text");
+        testing_support::MachineFixture machine;
+        if (graphics) {
+            enterGraphics();
+            for (int y = 0; y < 480; y += 7) fillRectangle(y, y, y + 40, y + 2, static_cast<std::uint8_t>(y));
+        } else {
+            for (int i = 0; i < textColumns * textRows; ++i)
+                writeCell({i % textColumns, i / textColumns},
+                          {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i * 3)});
+            setCursorPosition({7, 6});
+        }
+        const BlinkPhase phase{true, false};
+        const std::vector<std::uint32_t> whole = render(phase);
+        const int width = displaySize().width;
+        for (const RowRange band : {RowRange{0, 1}, RowRange{79, 113}, RowRange{95, 97}, RowRange{383, 400}}) {
+            std::vector<std::uint32_t> pixels(static_cast<std::size_t>((band.end - band.begin) * width), 0x123456);
+            renderDisplayRows(pixels, phase, band);
+            EXPECT_TRUE(std::equal(pixels.begin(), pixels.end(), whole.begin() + band.begin * width))
+                << "rows " << band.begin << " to " << band.end;
+        }
+        std::vector<std::uint32_t> untouched(static_cast<std::size_t>(20 * width), 0x123456);
+        renderDisplayRows(untouched, phase, {displaySize().height - 10, displaySize().height + 10});
+        EXPECT_EQ(std::count(untouched.begin(), untouched.end(), 0x123456u), 20 * width);
+    }
 }
 
 }  // namespace

@@ -142,4 +142,61 @@ TEST(Scale, BandsOfPictureRowsRedrawExactlyTheirPartOfTheWhole) {
     }
 }
 
+TEST(Scale, APictureInTheWindowsOwnPixelsScalesUpOverItself) {
+    for (const Scene& s : scenes) {
+        const Box box = sdl::letterbox(s.windowWidth, s.windowHeight);
+        if (box.width < s.pictureWidth || box.height < s.pictureHeight) continue;  // only growing
+        SCOPED_TRACE(testing::Message() << s.pictureWidth << "x" << s.pictureHeight << " in " << s.windowWidth
+                                        << "x" << s.windowHeight);
+        const auto picture = numberedPicture(s.pictureWidth, s.pictureHeight);
+        const auto apart = scale(s, picture, {0, box.height});
+
+        std::vector<std::uint32_t> window(static_cast<std::size_t>(s.windowWidth * s.windowHeight),
+                                          untouched);
+        std::copy(picture.begin(), picture.end(), window.begin());
+        sdl::scaleRows({{window.data(), picture.size()}, s.pictureWidth, s.pictureHeight},
+                           {window.data(), s.windowWidth}, box, {0, box.height});
+        for (int y = box.y; y < box.y + box.height; ++y) {
+            for (int x = box.x; x < box.x + box.width; ++x) {
+                const auto at = static_cast<std::size_t>(y * s.windowWidth + x);
+                ASSERT_EQ(window[at], apart[at]) << "at " << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST(Scale, ABandKeptApartWithItsNeighboursDrawsItsRowsAsTheWholePictureDoes) {
+    const Scene s{640, 400, 1000, 500};
+    const Box box = sdl::letterbox(s.windowWidth, s.windowHeight);
+    const auto picture = numberedPicture(s.pictureWidth, s.pictureHeight);
+    const auto whole = scale(s, picture, {0, box.height});
+    const RowRange band{80, 112};  // text rows 5 and 6
+    const RowRange kept = sdl::withNeighbours(band, s.pictureHeight);
+    EXPECT_EQ(kept, (RowRange{79, 113}));
+    const std::vector<std::uint32_t> keptPixels(picture.begin() + kept.begin * s.pictureWidth,
+                                                picture.begin() + kept.end * s.pictureWidth);
+
+    std::vector<std::uint32_t> window(static_cast<std::size_t>(s.windowWidth * s.windowHeight), untouched);
+    // Asked for every row, the kept rows draw only the box rows they make whole.
+    sdl::scaleRows({keptPixels, s.pictureWidth, s.pictureHeight, kept.begin},
+                       {window.data(), s.windowWidth}, box, {0, box.height});
+    const RowRange rows = sdl::boxRowsShowing(band, box.height, s.pictureHeight);
+    ASSERT_FALSE(rows.empty());
+    for (int y = 0; y < s.windowHeight; ++y) {
+        const bool inBand = y >= box.y + rows.begin && y < box.y + rows.end;
+        const bool drawn = window[static_cast<std::size_t>(y * s.windowWidth + box.x)] != untouched;
+        if (inBand) {
+            ASSERT_TRUE(drawn) << "box row " << y;
+        }
+        if (!drawn) continue;
+        for (int x = box.x; x < box.x + box.width; ++x) {
+            const auto at = static_cast<std::size_t>(y * s.windowWidth + x);
+            ASSERT_EQ(window[at], whole[at]) << "at " << x << "," << y;
+        }
+    }
+    EXPECT_EQ(sdl::withNeighbours({0, 16}, 400), (RowRange{0, 17}));
+    EXPECT_EQ(sdl::withNeighbours({384, 400}, 400), (RowRange{383, 400}));
+    EXPECT_EQ(sdl::withNeighbours({}, 400), RowRange{});
+}
+
 }  // namespace
