@@ -21,15 +21,17 @@ constexpr screen::GraphicsStartMessages startMessages{"VGA required !", " Graphi
 
 // What the formula screen says.
 constexpr std::string_view screenName = "Structural formula";
-constexpr const char* spokenNoDrawing = "No formula is drawn for";
+constexpr const char* spokenNoDrawing = "No formula is drawn";
 constexpr const char* spokenReturn = "Press any key to return to the list.";
 
 // The drawing's title as it shows, or that there is none, and the way back.
 void sayFormula(const char* title, std::string_view recordText) {
     platform::nameScreen(screenName);
     if (!platform::speechWanted()) return;
+    const std::string name = screen::spokenText(recordText);
     const std::string shown = title != nullptr ? screen::spokenText(title)
-                                               : std::string(spokenNoDrawing) + " " + screen::spokenText(recordText);
+                              : name.empty()   ? std::string(spokenNoDrawing)
+                                               : std::string(spokenNoDrawing) + " for " + name;
     platform::say(platform::Utterance::Politeness::assertive, shown + ". " + spokenReturn);
 }
 

@@ -13,9 +13,10 @@
 namespace platform {
 
 struct Utterance {
-    // polite: a move of the focus; what is still being said of an earlier
-    // move is dropped for it. assertive: a new screen, a box, an error; it
-    // interrupts whatever is being said.
+    // polite: a move of the focus; what is still waiting to be said of an
+    // earlier move is dropped for it. assertive: a new screen, a box, an
+    // error; it interrupts whatever is being said. The host that speaks
+    // carries the dropping and the interrupting out.
     enum class Politeness : std::uint8_t { polite, assertive };
     Politeness politeness = Politeness::polite;
     std::string_view text;  // UTF-8

@@ -3,10 +3,9 @@
 // speech-dispatcher, the service the desktop's own screen reader speaks
 // through. A polite utterance is sent as text, which drops the older text
 // still waiting; an assertive one first cancels whatever this program is
-// still saying and goes as a message. Without the service the program runs
-// silently.
-
-#include <libspeechd.h>
+// still saying and goes as a message. The service's client library is loaded
+// only when speech is switched on, so that a program without speech carries
+// none of it; without the library or the service the program runs silently.
 
 #include <memory>
 #include <string>
@@ -23,23 +22,25 @@ public:
     DesktopSpeech& operator=(const DesktopSpeech&) = delete;
 
     bool on() const { return on_; }
-    // Connects to speech-dispatcher (at $SPEECHD_ADDRESS when it is set) the
-    // first time. False, with the reason in `problem`, when it cannot.
+    // Loads the client library and connects to speech-dispatcher (at
+    // $SPEECHD_ADDRESS when it is set) the first time. False, with the reason
+    // in `problem`, when it cannot.
     bool switchOn(std::string& problem);
     // Says nothing more; what was said before is still heard out.
-    void switchOff();
+    void switchOff() { on_ = false; }
     void say(platform::Utterance utterance);
 
 private:
-    struct Closer {
-        void operator()(SPDConnection* connection) const;
+    struct Service;  // the loaded client library and its connection
+    struct ServiceCloser {
+        void operator()(Service* service) const;
     };
-    std::unique_ptr<SPDConnection, Closer> connection_;
+    std::unique_ptr<Service, ServiceCloser> service_;
     bool on_ = false;
 };
 
 // Whether the desktop's screen reader is switched on: GNOME's accessibility
-// setting, as gsettings reports it; false where there is no gsettings.
+// setting, as gsettings reports it; false outside a desktop session.
 bool desktopScreenReaderOn();
 
 }  // namespace sdl

@@ -135,6 +135,14 @@ const SpeechCase speechCases[] = {
                       assertive("Warning! VZORCEUS.NDX not found in the current directory. Press any key to "
                                 "continue.")} +
          mainMenu + quitFromMenu},
+    // A record that cannot be read draws nothing, and says so.
+    {"FormulaScreenWithoutADrawing", {"--device-error", "seek:2:A"}, {"vzorceus.ndx"}, "f Enter z Space Esc q",
+     mainMenu + Lines{polite("Formulae of organic substances, 2 of 4")} + listAppears +
+         Lines{assertive("Chyba! Chyba na disku A: Disk není připraven. Opakovat, 1 of 3"), polite("Zrušit, 2 of 3"),
+               screenName("Structural formula"),
+               assertive("No formula is drawn. Press any key to return to the list."),
+               screenName("Organic substances"), assertive("Organic substances. 1-butanol, 1 of 179")} +
+         mainMenu + quitFromMenu},
     {"CriticalErrorBoxForThePrinter", {"--device-error", "open:9:printer"}, {}, "f i Space q",
      mainMenu + Lines{polite("Formulae of organic substances, 2 of 4"),
                       assertive("Chyba! Chyba na tiskárně. Opakovat, 1 of 3"), polite("Ignorovat, 3 of 3"),
