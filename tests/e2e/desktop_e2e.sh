@@ -54,17 +54,7 @@ fail() {
     exit 1
 }
 
-# Retries a check for up to $1 seconds.
-within() {
-    local seconds=$1
-    shift
-    local tries=$((seconds * 10))
-    while ((tries-- > 0)); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
+. "$(dirname "$0")/within.sh"
 
 # ---- Helpers on the program and its window
 start_program() {

@@ -36,17 +36,7 @@ fail() {
     exit 1
 }
 
-# Retries a check for up to $1 seconds.
-within() {
-    local seconds=$1
-    shift
-    local tries=$((seconds * 10))
-    while ((tries-- > 0)); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
+. "$(dirname "$0")/within.sh"
 
 for tool in Xvfb xdotool speech-dispatcher; do
     command -v "$tool" >/dev/null || fail "$tool is not installed (sh scripts/setup.sh installs it)"
