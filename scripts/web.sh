@@ -7,6 +7,9 @@ set -eu
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
 install_packages build-essential cmake ninja-build zlib1g-dev console-setup-linux emscripten
+command -v npm >/dev/null 2>&1 || install_packages npm
+# terser (package.json) shortens the local names of the program's JavaScript.
+npm ci --no-audit --no-fund --loglevel=error
 
 # emcc runs JavaScript tools that load modules Debian installs apart from it.
 export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
@@ -15,7 +18,7 @@ export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
 cmake -S . -B build-web/native -G Ninja -DCMAKE_BUILD_TYPE=Release -DELEMARIUM_TOOLS_ONLY=ON >/dev/null
 cmake --build build-web/native
 emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
-    -DELEMARIUM_NATIVE_TOOLS="$PWD/build-web/native/tools" >/dev/null
+    -DELEMARIUM_NATIVE_TOOLS="$PWD/build-web/native/tools" -DELEMARIUM_JS_MANGLER="$PWD/node_modules/.bin/terser" >/dev/null
 cmake --build build-web --target elemarium-site
 
 if [ "${1:-}" = serve ]; then
