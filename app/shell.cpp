@@ -9,8 +9,8 @@
 #include "platform/speech.h"
 #include "platform/text_console.h"
 #include "ptable/periodic_table.h"
-#include "screen/critical_error_box.h"
 #include "screen/background.h"
+#include "screen/critical_error_box.h"
 #include "screen/display_flags.h"
 #include "screen/menu.h"
 #include "screen/text_output.h"
@@ -39,9 +39,11 @@ constexpr MainMenuEntry mainMenuEntries[] = {
 // clang-format on
 
 // The main menu's help line, with the arrow glyphs in glyph mode.
-constexpr const char* plainMainHelp = " Using cursor movement keys choose from the menu.                               ";
-constexpr const char* glyphMainHelp = " Using \xC9\xFA,\xCA\xFB  choose from the menu."
-                                      "                                             ";
+constexpr const char* plainMainHelp =
+    " Using cursor movement keys choose from the menu.                               ";
+constexpr const char* glyphMainHelp =
+    " Using \xC9\xFA,\xCA\xFB  choose from the menu."
+    "                                             ";
 static_assert(std::char_traits<char>::length(plainMainHelp) == 80);
 static_assert(std::char_traits<char>::length(glyphMainHelp) == 80);
 

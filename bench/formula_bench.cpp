@@ -90,8 +90,7 @@ void HeadlessRun(benchmark::State& state, const char* keys, Snapshots snapshots)
 }
 // Into the list, Enter on the first record (its formula), a key back to the
 // list, then out of the list and the main menu.
-BENCHMARK_CAPTURE(HeadlessRun, formula_round_trip, "f Enter x Esc Esc", Snapshots::none)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HeadlessRun, formula_round_trip, "f Enter x Esc Esc", Snapshots::none)->Unit(benchmark::kMillisecond);
 // The same run without the formula: what the round trip above costs is the
 // difference between the two.
 BENCHMARK_CAPTURE(HeadlessRun, list_only, "f Esc Esc", Snapshots::none)->Unit(benchmark::kMillisecond);

@@ -11,9 +11,7 @@
 
 namespace formula::catalogue_notation {
 
-constexpr Line line(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2) {
-    return {{x1, y1}, {x2, y2}};
-}
+constexpr Line line(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2) { return {{x1, y1}, {x2, y2}}; }
 
 // A label at magnification 2, the formula screen's usual size (a list headed
 // Labels).

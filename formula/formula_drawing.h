@@ -38,8 +38,8 @@ struct Line {
 };
 
 struct Label {
-    const char* text = "";     // PC character set; spaces only move the following characters
-    Point at;                  // top-left corner of the first character cell
+    const char* text = "";           // PC character set; spaces only move the following characters
+    Point at;                        // top-left corner of the first character cell
     std::uint8_t magnification = 2;  // 2 or 3
 };
 

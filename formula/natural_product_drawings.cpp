@@ -465,8 +465,6 @@ constexpr std::array<FormulaDrawing, naturalProductCount> naturalProducts = [] {
 
 }  // namespace
 
-std::span<const FormulaDrawing> naturalProductDrawings() {
-    return naturalProducts;
-}
+std::span<const FormulaDrawing> naturalProductDrawings() { return naturalProducts; }
 
 }  // namespace formula

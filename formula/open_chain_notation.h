@@ -73,8 +73,7 @@ struct LabelChange {
 inline void noSuchLabelInTemplate() {}
 
 template <std::size_t labelCount>
-constexpr std::array<Label, labelCount> withChange(const Label (&templateLabels)[labelCount],
-                                                   LabelChange change) {
+constexpr std::array<Label, labelCount> withChange(const Label (&templateLabels)[labelCount], LabelChange change) {
     std::array<Label, labelCount> labels{};
     for (std::size_t i = 0; i < labelCount; ++i) labels[i] = templateLabels[i];
     if (std::string_view(change.text).empty()) return labels;

@@ -37,8 +37,7 @@ constexpr Ring flatHexagon(std::uint8_t size, std::int16_t x, std::int16_t y, Ci
 constexpr Ring pentagon(std::uint8_t size, std::int16_t x, std::int16_t y, Circle circle = Circle::none) {
     return ring(RingShape::pentagon, size, x, y, circle);
 }
-constexpr Ring invertedPentagon(std::uint8_t size, std::int16_t x, std::int16_t y,
-                                Circle circle = Circle::none) {
+constexpr Ring invertedPentagon(std::uint8_t size, std::int16_t x, std::int16_t y, Circle circle = Circle::none) {
     return ring(RingShape::invertedPentagon, size, x, y, circle);
 }
 

@@ -646,8 +646,8 @@ constexpr std::array<FormulaDrawing, ringSystemCount> ringSystems = [] {
         drawings[next++] = {row.title, defaultTitlePosition, row.rings.steps(), {}, row.labels.steps()};
     }
     for (const HeteroatomRow& row : unsaturatedFiveRingRows) {
-        drawings[next++] = {row.title, defaultTitlePosition, UnsaturatedFiveRing::rings,
-                            UnsaturatedFiveRing::lines, row.label};
+        drawings[next++] = {row.title, defaultTitlePosition, UnsaturatedFiveRing::rings, UnsaturatedFiveRing::lines,
+                            row.label};
     }
     for (const SubstituentRow& row : monosubstitutedBenzeneRows) {
         drawings[next++] = {row.title, defaultTitlePosition, MonosubstitutedBenzene::rings,
@@ -659,8 +659,6 @@ constexpr std::array<FormulaDrawing, ringSystemCount> ringSystems = [] {
 
 }  // namespace
 
-std::span<const FormulaDrawing> ringSystemDrawings() {
-    return ringSystems;
-}
+std::span<const FormulaDrawing> ringSystemDrawings() { return ringSystems; }
 
 }  // namespace formula

@@ -54,10 +54,14 @@ using detail::state;
 Driver detectedDriver() {
     if (!platform::machineConfig().hasDisplay) return Driver::none;
     switch (platform::machineConfig().adapter) {
-        case platform::Adapter::vga: return Driver::vga;
-        case platform::Adapter::mcga: return Driver::mcga;
-        case platform::Adapter::ega: return Driver::ega;
-        case platform::Adapter::cga: return Driver::cga;
+        case platform::Adapter::vga:
+            return Driver::vga;
+        case platform::Adapter::mcga:
+            return Driver::mcga;
+        case platform::Adapter::ega:
+            return Driver::ega;
+        case platform::Adapter::cga:
+            return Driver::cga;
     }
     return Driver::none;
 }
@@ -106,13 +110,20 @@ GraphicsError graphicsError() {
 
 const char* errorMessage(GraphicsError error) {
     switch (error) {
-        case GraphicsError::none: return "No error";
-        case GraphicsError::notInitialised: return "Graphics not started";
-        case GraphicsError::notDetected: return "No graphics adapter found";
-        case GraphicsError::driverMissing: return "Graphics driver not available";
-        case GraphicsError::invalidMode: return "Graphics mode not supported by the adapter";
-        case GraphicsError::invalidParameter: return "Invalid graphics parameter";
-        case GraphicsError::invalidFontSize: return "Invalid text magnification";
+        case GraphicsError::none:
+            return "No error";
+        case GraphicsError::notInitialised:
+            return "Graphics not started";
+        case GraphicsError::notDetected:
+            return "No graphics adapter found";
+        case GraphicsError::driverMissing:
+            return "Graphics driver not available";
+        case GraphicsError::invalidMode:
+            return "Graphics mode not supported by the adapter";
+        case GraphicsError::invalidParameter:
+            return "Invalid graphics parameter";
+        case GraphicsError::invalidFontSize:
+            return "Invalid text magnification";
     }
     return "Unknown graphics error";
 }

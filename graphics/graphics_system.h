@@ -23,12 +23,12 @@ enum class Driver : std::uint8_t { none, cga, mcga, ega, vga };
 // The error codes of the layer; 0 is no error, failures are negative.
 enum class GraphicsError : std::int8_t {
     none = 0,
-    notInitialised = -1,    // an operation before graphics was started
-    notDetected = -2,       // no adapter that the request can use
-    driverMissing = -3,     // the driver was never registered
-    invalidMode = -10,      // the adapter has no mode that the library drives
-    invalidParameter = -11, // e.g. a viewport outside the screen
-    invalidFontSize = -14,  // a text magnification outside 1..10
+    notInitialised = -1,     // an operation before graphics was started
+    notDetected = -2,        // no adapter that the request can use
+    driverMissing = -3,      // the driver was never registered
+    invalidMode = -10,       // the adapter has no mode that the library drives
+    invalidParameter = -11,  // e.g. a viewport outside the screen
+    invalidFontSize = -14,   // a text magnification outside 1..10
 };
 
 struct StartResult {

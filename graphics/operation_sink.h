@@ -23,7 +23,7 @@ struct Operation {
     std::array<int, 4> numbers{};  // line, rect, bar: x1 y1 x2 y2; circle: x y radius; text: x y magnification
     std::vector<Point> points;     // poly
     HorizontalJustify justify = HorizontalJustify::left;  // text: x is its left edge or its centre
-    std::string text;              // text: the bytes, in the PC character set
+    std::string text;                                     // text: the bytes, in the PC character set
 
     friend bool operator==(const Operation&, const Operation&) = default;
 };

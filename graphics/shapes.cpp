@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "graphics/graphics_state.h"
 #include "graphics/describe.h"
+#include "graphics/graphics_state.h"
 
 namespace graphics {
 

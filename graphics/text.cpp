@@ -1,8 +1,8 @@
 #include "graphics/text.h"
 
+#include "graphics/describe.h"
 #include "graphics/glyph_runs.h"
 #include "graphics/graphics_state.h"
-#include "graphics/describe.h"
 
 namespace graphics {
 

@@ -9,9 +9,9 @@
 namespace organic {
 
 struct FormulaName {
-    const char* name = "";     // lower case except where a capital belongs to the name
+    const char* name = "";      // lower case except where a capital belongs to the name
     std::uint8_t compared = 0;  // how many leading characters of the name are compared
-    const char* title = "";    // the drawing's title
+    const char* title = "";     // the drawing's title
 };
 
 std::span<const FormulaName> formulaTable();

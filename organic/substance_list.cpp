@@ -18,15 +18,16 @@ namespace organic {
 namespace {
 
 constexpr std::uint8_t nameAttribute = 0x1F;
-constexpr int nameColumn = 4;    // window column of a name
-constexpr int barColumn = 2;     // the bar covers window columns 2 to 55
+constexpr int nameColumn = 4;  // window column of a name
+constexpr int barColumn = 2;   // the bar covers window columns 2 to 55
 constexpr int barWidth = 54;
 constexpr int insideRight = 57;  // the inside spans window columns 0 to 57
 
 constexpr const char* listTitle = "                     Choose a substance                     ";
 constexpr const char* plainStatus = "Arrows, PgUp, PdDn - Browse         ENTER - Display formula          F7 - Search";
-constexpr const char* glyphStatus = " \xC9\xFA,\xCA\xFB, PgUp, PgDn - Browse                ENTER - Display    F7 - Search"
-                                    "       ";
+constexpr const char* glyphStatus =
+    " \xC9\xFA,\xCA\xFB, PgUp, PgDn - Browse                ENTER - Display    F7 - Search"
+    "       ";
 static_assert(std::char_traits<char>::length(plainStatus) == 80);
 static_assert(std::char_traits<char>::length(glyphStatus) == 80);
 
@@ -234,7 +235,8 @@ void sayBarRecord(platform::Utterance::Politeness politeness, std::string_view l
     const screen::Region inside = screen::outputRegion();
     std::string row;
     for (int column = 0; column <= insideRight; ++column) {
-        row += static_cast<char>(platform::readCell({inside.left - 1 + column, inside.top - 1 + listState().cursorRow}).character);
+        row += static_cast<char>(
+            platform::readCell({inside.left - 1 + column, inside.top - 1 + listState().cursorRow}).character);
     }
     platform::say(politeness, std::string(lead) + screen::placeInList(screen::spokenText(row),
                                                                       listState().cursorRecord + 1, substanceCount));

@@ -12,9 +12,7 @@ namespace {
 constexpr std::uint64_t cursorPeriodThirds = 800;
 constexpr std::uint64_t attributePeriodThirds = 1600;
 
-std::uint64_t periodIndex(std::uint64_t ms, std::uint64_t periodThirds) {
-    return ms * 3 / periodThirds;
-}
+std::uint64_t periodIndex(std::uint64_t ms, std::uint64_t periodThirds) { return ms * 3 / periodThirds; }
 
 // The first millisecond of the next period.
 std::uint64_t nextPeriodStart(std::uint64_t ms, std::uint64_t periodThirds) {
@@ -28,9 +26,8 @@ Blinking blinkingOnDisplay() {
     if (showingGraphics()) return {};
     Blinking blinking;
     const CellPosition cursor = cursorPosition();
-    blinking.cursor = cursorShape() != CursorShape::hidden && cursor.column >= 0 &&
-                      cursor.column < textColumns && cursor.row >= 0 &&
-                      cursor.row < textRows;
+    blinking.cursor = cursorShape() != CursorShape::hidden && cursor.column >= 0 && cursor.column < textColumns &&
+                      cursor.row >= 0 && cursor.row < textRows;
     for (const Cell& cell : textBuffer()) {
         if ((cell.attribute & 0x80) != 0) {
             blinking.attributes = true;

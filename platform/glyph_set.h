@@ -9,8 +9,8 @@
 namespace platform {
 
 struct GlyphSet {
-    int height = 16;                             // pixel rows per glyph: 8, 14 or 16
-    std::span<const std::uint8_t> bitmaps;       // 256 * height bytes
+    int height = 16;                                     // pixel rows per glyph: 8, 14 or 16
+    std::span<const std::uint8_t> bitmaps;               // 256 * height bytes
     const std::array<char32_t, 256>* unicode = nullptr;  // what each code shows, for text dumps
 
     std::span<const std::uint8_t> glyph(std::uint8_t code) const {

@@ -51,9 +51,8 @@ void deliverKey(const KeyEvent& event) {
     trackModifier(event);
     if (event.release) return;
     if (keyboard.hook != nullptr && keyboard.hook->swallow != nullptr && keyboard.hook->swallow(event)) return;
-    const std::optional<KeyEntry> entry =
-        biosEntry(event.scan, event.printed,
-                  Modifiers{keyboard.leftShift || keyboard.rightShift, keyboard.ctrl, keyboard.alt});
+    const std::optional<KeyEntry> entry = biosEntry(
+        event.scan, event.printed, Modifiers{keyboard.leftShift || keyboard.rightShift, keyboard.ctrl, keyboard.alt});
     if (!entry) return;
     if (static_cast<int>(keyboard.queue.size()) >= keyQueueCapacity) {
         bell();

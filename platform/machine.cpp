@@ -16,8 +16,7 @@ Machine machine;
 
 }  // namespace
 
-void startMachine(const MachineConfig& config, Host& attachedHost,
-                  std::span<const std::string> programArguments) {
+void startMachine(const MachineConfig& config, Host& attachedHost, std::span<const std::string> programArguments) {
     machine.config = config;
     machine.host = &attachedHost;
     resetDisplay();

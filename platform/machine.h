@@ -22,8 +22,7 @@ struct MachineConfig {
 // Resets every part of the virtual PC (screen, keyboard, files, hooks) to the
 // state of a freshly booted machine and attaches the host that runs it.
 // The program's own command-line arguments are kept for arguments().
-void startMachine(const MachineConfig& config, Host& host,
-                  std::span<const std::string> programArguments = {});
+void startMachine(const MachineConfig& config, Host& host, std::span<const std::string> programArguments = {});
 
 const MachineConfig& machineConfig();
 Host& host();

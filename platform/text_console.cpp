@@ -21,9 +21,7 @@ struct TextConsole {
 
 TextConsole console;
 
-bool onScreen(int column, int row) {
-    return column >= 0 && column < textColumns && row >= 0 && row < textRows;
-}
+bool onScreen(int column, int row) { return column >= 0 && column < textColumns && row >= 0 && row < textRows; }
 
 std::size_t indexOf(int column, int row) { return static_cast<std::size_t>(row * textColumns + column); }
 

@@ -12,9 +12,9 @@ namespace platform {
 
 // A device fault as the operating system reports it to the program.
 struct DeviceFault {
-    std::uint8_t code = 0;     // 0..15, the DOS critical-error code
-    bool notDisk = false;      // the device is not a disk (a printer)
-    std::uint8_t drive = 0;    // for disks: 0 = A, 1 = B, 2 = C, ...
+    std::uint8_t code = 0;   // 0..15, the DOS critical-error code
+    bool notDisk = false;    // the device is not a disk (a printer)
+    std::uint8_t drive = 0;  // for disks: 0 = A, 1 = B, 2 = C, ...
 };
 
 // Called on a device fault during a file operation; returns the error value

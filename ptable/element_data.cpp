@@ -21,9 +21,8 @@ bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' ||
 }  // namespace
 
 std::array<std::span<char>, elementFieldCount> recordSlots(ElementRecord& record) {
-    return {record.atomicNumber,      record.secondName, record.symbol,  record.atomicMass,
-            record.meltingPoint,      record.boilingPoint, record.electronegativity, record.name,
-            record.density,           record.oxidationStates};
+    return {record.atomicNumber, record.secondName,        record.symbol, record.atomicMass, record.meltingPoint,
+            record.boilingPoint, record.electronegativity, record.name,   record.density,    record.oxidationStates};
 }
 
 LineFields splitElementLine(std::string_view line) {

@@ -107,8 +107,8 @@ std::string spokenElement(const ElementRecord& record) {
     if (!symbol.empty()) heading += (heading.empty() ? "" : ", ") + symbol;
     std::string words = heading.empty() ? "" : heading + ".";
     const std::array<std::string_view, std::size(spokenLines)> values{
-        record.atomicNumber.data(), record.atomicMass.data(),        record.meltingPoint.data(),
-        record.boilingPoint.data(), record.electronegativity.data(), record.density.data(),
+        record.atomicNumber.data(),   record.atomicMass.data(),        record.meltingPoint.data(),
+        record.boilingPoint.data(),   record.electronegativity.data(), record.density.data(),
         record.oxidationStates.data()};
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (!words.empty()) words += ' ';

@@ -22,11 +22,20 @@ PeriodicTableState state;
 
 bool cursorMoveOf(screen::KeyCommand command, CursorMove& move) {
     switch (command) {
-        case screen::command::up: move = CursorMove::up; return true;
-        case screen::command::down: move = CursorMove::down; return true;
-        case screen::command::left: move = CursorMove::left; return true;
-        case screen::command::right: move = CursorMove::right; return true;
-        default: return false;
+        case screen::command::up:
+            move = CursorMove::up;
+            return true;
+        case screen::command::down:
+            move = CursorMove::down;
+            return true;
+        case screen::command::left:
+            move = CursorMove::left;
+            return true;
+        case screen::command::right:
+            move = CursorMove::right;
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -56,8 +65,7 @@ void moveCursorTo(int cell) {
     state.currentCell = cell;
     drawCell(old, CellLook::normal);
     highlightCell(state.currentCell);
-    if (platform::speechWanted())
-        platform::say(platform::Utterance::Politeness::polite, spokenCell(state.currentCell));
+    if (platform::speechWanted()) platform::say(platform::Utterance::Politeness::polite, spokenCell(state.currentCell));
 }
 
 }  // namespace

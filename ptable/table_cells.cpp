@@ -153,10 +153,14 @@ int cellAt(int column, int row) {
 
 int blockColour(CellBlock block) {
     switch (block) {
-        case CellBlock::s: return 5;   // magenta
-        case CellBlock::d: return 14;  // yellow
-        case CellBlock::p: return 3;   // cyan
-        case CellBlock::f: return 2;   // green
+        case CellBlock::s:
+            return 5;  // magenta
+        case CellBlock::d:
+            return 14;  // yellow
+        case CellBlock::p:
+            return 3;  // cyan
+        case CellBlock::f:
+            return 2;  // green
     }
     return 0;
 }

@@ -141,10 +141,14 @@ int cellAfter(int atomicNumber, CursorMove move) {
     if (atomicNumber < 1 || atomicNumber > elementCount) return 0;
     const Transition& entry = transitions[atomicNumber - 1];
     switch (move) {
-        case CursorMove::up: return entry.up;
-        case CursorMove::down: return entry.down;
-        case CursorMove::left: return entry.left;
-        case CursorMove::right: return entry.right;
+        case CursorMove::up:
+            return entry.up;
+        case CursorMove::down:
+            return entry.down;
+        case CursorMove::left:
+            return entry.left;
+        case CursorMove::right:
+            return entry.right;
     }
     return atomicNumber;
 }

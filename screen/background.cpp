@@ -14,8 +14,6 @@ void openBackground() {
     paintBackground();
 }
 
-void paintBackground() {
-    fillWindow(patternCharacter, patternAttribute);
-}
+void paintBackground() { fillWindow(patternCharacter, patternAttribute); }
 
 }  // namespace screen

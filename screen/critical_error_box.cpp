@@ -184,9 +184,7 @@ std::uint8_t answerDeviceFault(const platform::DeviceFault& fault) {
 
 }  // namespace
 
-void installCriticalErrorHandler() {
-    platform::setDeviceErrorHook(answerDeviceFault);
-}
+void installCriticalErrorHandler() { platform::setDeviceErrorHook(answerDeviceFault); }
 
 std::uint8_t criticalErrorBox(std::uint8_t code, bool notDisk, std::uint8_t drive) {
     hideCursor();
@@ -207,8 +205,6 @@ std::uint8_t criticalErrorBox(std::uint8_t code, bool notDisk, std::uint8_t driv
     return criticalErrors.resultValue;
 }
 
-void resetCriticalErrorBox() {
-    criticalErrors = CriticalErrors{};
-}
+void resetCriticalErrorBox() { criticalErrors = CriticalErrors{}; }
 
 }  // namespace screen

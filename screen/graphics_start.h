@@ -9,8 +9,8 @@ namespace screen {
 
 // What a graphics screen says when it cannot start.
 struct GraphicsStartMessages {
-    const char* notVga = "";        // the adapter is not a VGA
-    const char* errorPrefix = "";   // a graphics error: this, the layer's text for it, a line end
+    const char* notVga = "";       // the adapter is not a VGA
+    const char* errorPrefix = "";  // a graphics error: this, the layer's text for it, a line end
 };
 
 // Starts graphics as requested. Returns only with VGA graphics started and

@@ -82,9 +82,7 @@ std::size_t editableCount(const char* fieldTemplate, std::span<char> buffer) {
     return count;
 }
 
-std::size_t editableCount(const InputField& field) {
-    return editableCount(field.fieldTemplate, field.buffer);
-}
+std::size_t editableCount(const InputField& field) { return editableCount(field.fieldTemplate, field.buffer); }
 
 // The window column of an editable position.
 int columnOf(const InputField& field, std::size_t position) {
@@ -331,9 +329,7 @@ KeyCommand runForm() {
     return last;
 }
 
-bool insertMode() {
-    return forms.insertMode;
-}
+bool insertMode() { return forms.insertMode; }
 
 void resetForms() {
     while (forms.first) {

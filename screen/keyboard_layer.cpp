@@ -25,9 +25,7 @@ struct KeyboardLayer {
 
 KeyboardLayer layer;
 
-consteval std::uint8_t k(char32_t c) {
-    return kamenickyByte(c);
-}
+consteval std::uint8_t k(char32_t c) { return kamenickyByte(c); }
 
 // The number row and two more keys, by scan code: what each types without
 // and with the left Shift key (right Shift leaves the keyboard's own
@@ -122,8 +120,7 @@ void translateEntry(platform::KeyEntry& queued) {
     if (layer.pendingAccent != PendingAccent::none) {
         for (const AccentedLetter& letter : accentedLetters) {
             if (letter.base != queued.character) continue;
-            queued.character =
-                layer.pendingAccent == PendingAccent::acute ? letter.acute : letter.caronOrRing;
+            queued.character = layer.pendingAccent == PendingAccent::acute ? letter.acute : letter.caronOrRing;
             break;
         }
         layer.pendingAccent = PendingAccent::none;
@@ -141,13 +138,9 @@ constexpr platform::KeyHook czechKeys{swallowDeadKey, translateEntry};
 
 }  // namespace
 
-void startKeyTranslation() {
-    platform::setKeyHook(&czechKeys);
-}
+void startKeyTranslation() { platform::setKeyHook(&czechKeys); }
 
-void stopKeyTranslation() {
-    platform::setKeyHook(nullptr);
-}
+void stopKeyTranslation() { platform::setKeyHook(nullptr); }
 
 void resetKeyTranslation() {
     layer = KeyboardLayer{};

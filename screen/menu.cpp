@@ -22,7 +22,7 @@ struct Menu {
     Rect rect;
     WindowLook look;
     MenuColours colours;
-    std::string spokenName;                   // empty: the menu says nothing when it starts
+    std::string spokenName;                    // empty: the menu says nothing when it starts
     std::span<const char* const> spokenItems;  // UTF-8, by item; the drawn texts where missing
 };
 
@@ -64,8 +64,7 @@ void drawUnselected(const Menu& menu, const MenuItem& item, bool eraseBar) {
 // label alone when barWidth is 0.
 void drawSelected(const Menu& menu, const MenuItem& item) {
     const std::size_t length = textLength(item.text);
-    const std::size_t cells =
-        menu.colours.barWidth > 0 ? static_cast<std::size_t>(menu.colours.barWidth) + 1 : length;
+    const std::size_t cells = menu.colours.barWidth > 0 ? static_cast<std::size_t>(menu.colours.barWidth) + 1 : length;
     for (std::size_t i = 0; i < cells; ++i) {
         const auto c = i < length ? static_cast<std::uint8_t>(item.text[i]) : static_cast<std::uint8_t>(' ');
         putCell(item.x + static_cast<int>(i), item.y, menu.colours.selected, c);
@@ -108,8 +107,8 @@ std::optional<std::size_t> findHotkey(const Menu& menu, std::size_t selected, Ke
 
 // An item in words, with its place in the menu.
 std::string spokenItem(const Menu& menu, std::size_t item) {
-    const std::string text = item < menu.spokenItems.size() ? std::string(menu.spokenItems[item])
-                                                            : spokenText(menu.items[item].text);
+    const std::string text =
+        item < menu.spokenItems.size() ? std::string(menu.spokenItems[item]) : spokenText(menu.items[item].text);
     return placeInList(text, item + 1, menu.items.size());
 }
 
@@ -210,7 +209,8 @@ void runMenu() {
         drawUnselected(menu, menu.items[selected], true);
         selected = item;
         drawSelected(menu, menu.items[selected]);
-        if (platform::speechWanted()) platform::say(platform::Utterance::Politeness::polite, spokenItem(menu, selected));
+        if (platform::speechWanted())
+            platform::say(platform::Utterance::Politeness::polite, spokenItem(menu, selected));
     };
     for (;;) {
         const KeyCommand key = readInput(menuPointer).command;

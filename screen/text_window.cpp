@@ -114,8 +114,7 @@ TextWindow* openWindow(Rect rect, WindowLook look) {
     }
 
     for (int row = rect.top; row <= rect.bottom; ++row) {
-        for (int column = rect.left; column <= rect.right; ++column)
-            put(column, row, ' ', look.interiorAttribute);
+        for (int column = rect.left; column <= rect.right; ++column) put(column, row, ' ', look.interiorAttribute);
     }
     if (window->framed()) paintFrame(*window, look.frameAttribute);
     if (look.shadow) paintShadow(*window, look.shadowAttribute);
@@ -132,8 +131,7 @@ int closeWindow() {
     if (!stack.innermost) return -1;
     std::unique_ptr<TextWindow> closing = std::move(stack.innermost);
     const platform::CellRect area = savedArea(*closing);
-    platform::copyCellsIn(area,
-                          std::span<const platform::Cell>(closing->savedScreen.get(), closing->savedCells));
+    platform::copyCellsIn(area, std::span<const platform::Cell>(closing->savedScreen.get(), closing->savedCells));
     stack.innermost = std::move(closing->parent);
     --stack.count;
     if (stack.innermost) {

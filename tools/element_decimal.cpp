@@ -79,8 +79,7 @@ std::string fittedDecimal(Decimal d, int decimals, std::size_t width) {
         const std::string text = formatDecimal(d, shown);
         if (text.size() <= width) return text;
     }
-    failElementData("no rounding of " + formatDecimal(d, decimals) + " fits " + std::to_string(width) +
-                    " characters");
+    failElementData("no rounding of " + formatDecimal(d, decimals) + " fits " + std::to_string(width) + " characters");
 }
 
 std::string celsiusOfKelvin(const std::string& kelvin, std::size_t width) {

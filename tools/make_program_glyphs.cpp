@@ -76,9 +76,10 @@ bool writeGlyph(std::FILE* out, std::span<const tools::PsfFont> fonts, int, int 
 }  // namespace
 
 int main(int argc, char** argv) {
-    return tools::runGlyphGenerator(argc, argv, {.name = "make_program_glyphs",
-                                                 .what = "the program's letters",
-                                                 .checkFonts = checkFonts,
-                                                 .characterAt = letterAt,
-                                                 .writeGlyph = writeGlyph});
+    return tools::runGlyphGenerator(argc, argv,
+                                    {.name = "make_program_glyphs",
+                                     .what = "the program's letters",
+                                     .checkFonts = checkFonts,
+                                     .characterAt = letterAt,
+                                     .writeGlyph = writeGlyph});
 }

@@ -22,12 +22,18 @@ namespace {
 // Characters no packaged VGA font has, and the ones whose glyph stands in.
 char32_t standIn(char32_t c) {
     switch (c) {
-        case 0x25BA: return 0x25B6;  // black right-pointing pointer -> triangle
-        case 0x25C4: return 0x25C0;  // black left-pointing pointer -> triangle
-        case 0x2302: return 0x25B3;  // house -> white up-pointing triangle
-        case 0x20A7: return 'P';     // peseta sign
-        case 0x2310: return 0x00AC;  // reversed not sign -> not sign
-        default: return c;
+        case 0x25BA:
+            return 0x25B6;  // black right-pointing pointer -> triangle
+        case 0x25C4:
+            return 0x25C0;  // black left-pointing pointer -> triangle
+        case 0x2302:
+            return 0x25B3;  // house -> white up-pointing triangle
+        case 0x20A7:
+            return 'P';  // peseta sign
+        case 0x2310:
+            return 0x00AC;  // reversed not sign -> not sign
+        default:
+            return c;
     }
 }
 
@@ -53,8 +59,9 @@ bool writeGlyph(std::FILE* out, std::span<const tools::PsfFont> fonts, int heigh
 }  // namespace
 
 int main(int argc, char** argv) {
-    return tools::runGlyphGenerator(argc, argv, {.name = "make_standard_glyphs",
-                                                 .what = "code page 437",
-                                                 .characterAt = characterAt,
-                                                 .writeGlyph = writeGlyph});
+    return tools::runGlyphGenerator(argc, argv,
+                                    {.name = "make_standard_glyphs",
+                                     .what = "code page 437",
+                                     .characterAt = characterAt,
+                                     .writeGlyph = writeGlyph});
 }

@@ -29,8 +29,8 @@ struct Spelling {
     std::string_view name;
 };
 constexpr Spelling spelledOut[] = {
-    {"anilin", "aniline"},         {"cyclohexan", "cyclohexane"}, {"cyclopentan", "cyclopentane"},
-    {"isoquinolin", "isoquinoline"}, {"quinin", "quinine"},       {"quinolin", "quinoline"},
+    {"anilin", "aniline"},           {"cyclohexan", "cyclohexane"}, {"cyclopentan", "cyclopentane"},
+    {"isoquinolin", "isoquinoline"}, {"quinin", "quinine"},         {"quinolin", "quinoline"},
 };
 constexpr std::string_view notListed[] = {"benzencarbaldehyde", "thiol"};
 

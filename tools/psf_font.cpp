@@ -75,16 +75,29 @@ std::optional<PsfFont> loadPsfFont(const std::string& path, std::string& error) 
         bool inSequence = false;  // characters of a combining sequence do not name the glyph
         while (at < b.size()) {
             if (version2) {
-                if (b[at] == 0xFF) { ++at; break; }
-                if (b[at] == 0xFE) { ++at; inSequence = true; continue; }
+                if (b[at] == 0xFF) {
+                    ++at;
+                    break;
+                }
+                if (b[at] == 0xFE) {
+                    ++at;
+                    inSequence = true;
+                    continue;
+                }
                 const char32_t c = decodeUtf8(b, at);
                 if (!inSequence) font.glyphOfCharacter.emplace(c, glyph);
             } else {
-                if (at + 1 >= b.size()) { at = b.size(); break; }
+                if (at + 1 >= b.size()) {
+                    at = b.size();
+                    break;
+                }
                 const char32_t c = b[at] | (b[at + 1] << 8);
                 at += 2;
                 if (c == 0xFFFF) break;
-                if (c == 0xFFFE) { inSequence = true; continue; }
+                if (c == 0xFFFE) {
+                    inSequence = true;
+                    continue;
+                }
                 if (!inSequence) font.glyphOfCharacter.emplace(c, glyph);
             }
         }

@@ -23,7 +23,8 @@ std::string traceLine(const graphics::Operation& operation) {
     std::string line = kindNames[static_cast<std::size_t>(operation.kind)];
     const std::array<int, 4>& n = operation.numbers;
     switch (operation.kind) {
-        case Kind::init: break;
+        case Kind::init:
+            break;
         case Kind::line:
         case Kind::rect:
         case Kind::bar:

@@ -75,14 +75,14 @@ int main(int argc, char** argv) {
     std::string outDirectory = options.outDirectory.value_or("");
     if (!outDirectory.empty() && outDirectory.front() != '/') {
         std::array<char, 4096> here{};
-        if (getcwd(here.data(), here.size()) != nullptr)
-            outDirectory = std::string(here.data()) + "/" + outDirectory;
+        if (getcwd(here.data(), here.size()) != nullptr) outDirectory = std::string(here.data()) + "/" + outDirectory;
     }
     const host_files::DataDirectoryChoice data = host_files::enterDataDirectory(options.workingDirectory);
     if (!data.error.empty()) usageError(data.error);
     if (!data.found) {
-        warning("no data files (prvkyus.dat, vzorceus.ndx) here or installed; the program will say they are "
-                "missing (give --data-dir DIR)");
+        warning(
+            "no data files (prvkyus.dat, vzorceus.ndx) here or installed; the program will say they are "
+            "missing (give --data-dir DIR)");
     }
 
     const headless::SnapshotKinds kinds{options.svg ? pictures::Vector::svg : pictures::Vector::none,

@@ -72,15 +72,13 @@ std::string parseDeviceError(std::string_view text, DeviceErrorInjection& inject
     if (device == "printer") {
         injection.fault.notDisk = true;
     } else if (device.size() == 1 && std::isalpha(static_cast<unsigned char>(device[0])) != 0) {
-        injection.fault.drive =
-            static_cast<std::uint8_t>(std::toupper(static_cast<unsigned char>(device[0])) - 'A');
+        injection.fault.drive = static_cast<std::uint8_t>(std::toupper(static_cast<unsigned char>(device[0])) - 'A');
     } else {
         return "device must be a drive letter A to Z or printer, not " + std::string(device);
     }
     if (parts.size() == 4) {
         const std::optional<std::uint32_t> occurrence = number(parts[3], 1, highestOccurrence);
-        if (!occurrence)
-            return "the operation that fails must be counted from 1, not " + std::string(parts[3]);
+        if (!occurrence) return "the operation that fails must be counted from 1, not " + std::string(parts[3]);
         injection.occurrence = *occurrence;
     }
     return "";

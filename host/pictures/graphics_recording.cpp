@@ -51,8 +51,10 @@ std::optional<PixelBox> paintedBox(const graphics::Operation& operation) {
     switch (operation.kind) {
         case Kind::line:
         case Kind::rect:
-        case Kind::bar: return boxOfCorners(n);
-        case Kind::circle: return PixelBox{n[0] - n[2], n[1] - n[2], n[0] + n[2], n[1] + n[2]};
+        case Kind::bar:
+            return boxOfCorners(n);
+        case Kind::circle:
+            return PixelBox{n[0] - n[2], n[1] - n[2], n[0] + n[2], n[1] + n[2]};
         case Kind::poly: {
             if (operation.points.empty()) return std::nullopt;
             PixelBox box{operation.points[0].x, operation.points[0].y, operation.points[0].x, operation.points[0].y};
@@ -63,8 +65,10 @@ std::optional<PixelBox> paintedBox(const graphics::Operation& operation) {
             return PixelBox{box.left - cornerReach, box.top - cornerReach, box.right + cornerReach,
                             box.bottom + cornerReach};
         }
-        case Kind::text: return textBox(operation);
-        case Kind::init: return std::nullopt;
+        case Kind::text:
+            return textBox(operation);
+        case Kind::init:
+            return std::nullopt;
     }
     return std::nullopt;
 }

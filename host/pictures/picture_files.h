@@ -22,6 +22,7 @@ struct PictureRequest {
 
 // Writes the pictures of the display; the error message (naming the file and
 // the reason) when one could not be written, empty when all were.
-std::string writePictures(const std::string& basePath, const GraphicsRecording& recording, const PictureRequest& request);
+std::string writePictures(const std::string& basePath, const GraphicsRecording& recording,
+                          const PictureRequest& request);
 
 }  // namespace pictures

@@ -26,7 +26,8 @@ void append(std::string& out, const char* format, Values... values) {
 // The colour a pixel value shows, as #RRGGBB.
 std::string colourOf(const Palette& palette, int value) {
     std::array<char, 8> text{};
-    std::snprintf(text.data(), text.size(), "#%06X", static_cast<unsigned>(palette[static_cast<std::size_t>(value & 0x0F)]));
+    std::snprintf(text.data(), text.size(), "#%06X",
+                  static_cast<unsigned>(palette[static_cast<std::size_t>(value & 0x0F)]));
     return text.data();
 }
 
@@ -75,12 +76,12 @@ void appendPoly(std::string& out, std::span<const graphics::Point> points, const
 void appendCircle(std::string& out, const std::array<int, 4>& n, const std::string& colour) {
     if (n[2] < 0) return;  // no outline at all
     if (n[2] == 0) {       // the centre pixel
-        append(out, "<circle cx=\"%s\" cy=\"%s\" r=\"0.5\" fill=\"%s\"/>\n", centre(n[0]).c_str(),
-               centre(n[1]).c_str(), colour.c_str());
+        append(out, "<circle cx=\"%s\" cy=\"%s\" r=\"0.5\" fill=\"%s\"/>\n", centre(n[0]).c_str(), centre(n[1]).c_str(),
+               colour.c_str());
         return;
     }
-    append(out, "<circle cx=\"%s\" cy=\"%s\" r=\"%d\" stroke=\"%s\"/>\n", centre(n[0]).c_str(),
-           centre(n[1]).c_str(), n[2], colour.c_str());
+    append(out, "<circle cx=\"%s\" cy=\"%s\" r=\"%d\" stroke=\"%s\"/>\n", centre(n[0]).c_str(), centre(n[1]).c_str(),
+           n[2], colour.c_str());
 }
 
 // The text as the label of its path: XML-safe, the PC characters as the
@@ -121,23 +122,36 @@ std::string svgPicture(std::span<const graphics::Operation> operations, const Pa
     std::string out;
     const std::string width = std::to_string(platform::graphicsWidth);
     const std::string height = std::to_string(platform::graphicsHeight);
-    out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + width + "\" height=\"" + height +
-           "\" viewBox=\"0 0 " + width + " " + height + "\" fill=\"none\" stroke-width=\"1\" stroke-linecap=\"square\">\n";
+    out +=
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+        width + "\" height=\"" + height + "\" viewBox=\"0 0 " + width + " " + height +
+        "\" fill=\"none\" stroke-width=\"1\" stroke-linecap=\"square\">\n";
     out += "<rect width=\"" + width + "\" height=\"" + height + "\" fill=\"" + colourOf(palette, 0) + "\"/>\n";
     for (const graphics::Operation& operation : operations) {
         const std::string colour = colourOf(palette, operation.colour);
         switch (operation.kind) {
-            case Kind::init: break;
-            case Kind::line:
-                appendLine(out, operation.numbers[0], operation.numbers[1], operation.numbers[2],
-                           operation.numbers[3], colour);
+            case Kind::init:
                 break;
-            case Kind::rect: appendRect(out, operation.numbers, colour); break;
-            case Kind::bar: appendBar(out, operation.numbers, colour); break;
-            case Kind::poly: appendPoly(out, operation.points, colour); break;
-            case Kind::circle: appendCircle(out, operation.numbers, colour); break;
-            case Kind::text: appendText(out, operation, colour); break;
+            case Kind::line:
+                appendLine(out, operation.numbers[0], operation.numbers[1], operation.numbers[2], operation.numbers[3],
+                           colour);
+                break;
+            case Kind::rect:
+                appendRect(out, operation.numbers, colour);
+                break;
+            case Kind::bar:
+                appendBar(out, operation.numbers, colour);
+                break;
+            case Kind::poly:
+                appendPoly(out, operation.points, colour);
+                break;
+            case Kind::circle:
+                appendCircle(out, operation.numbers, colour);
+                break;
+            case Kind::text:
+                appendText(out, operation, colour);
+                break;
         }
     }
     out += "</svg>\n";

@@ -19,7 +19,8 @@ void forEachTextRun(const graphics::Operation& text, Run run) {
     if (m < 1) return;
     const int advance = graphics::glyphSize * m;
     const int width = static_cast<int>(text.text.size()) * advance;
-    const int left = text.justify == graphics::HorizontalJustify::centre ? text.numbers[0] - width / 2 : text.numbers[0];
+    const int left =
+        text.justify == graphics::HorizontalJustify::centre ? text.numbers[0] - width / 2 : text.numbers[0];
     const int top = text.numbers[1];
     for (std::size_t i = 0; i < text.text.size(); ++i) {
         const int glyphLeft = left + static_cast<int>(i) * advance;

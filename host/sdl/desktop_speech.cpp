@@ -90,7 +90,8 @@ bool desktopScreenReaderOn() {
         popen("gsettings get org.gnome.desktop.a11y.applications screen-reader-enabled 2>/dev/null", "r");
     if (answer == nullptr) return false;
     std::array<char, 16> line{};
-    const bool on = std::fgets(line.data(), line.size(), answer) != nullptr && std::strncmp(line.data(), "true", 4) == 0;
+    const bool on =
+        std::fgets(line.data(), line.size(), answer) != nullptr && std::strncmp(line.data(), "true", 4) == 0;
     pclose(answer);
     return on;
 }

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "app/elemarium.h"
-#include "host/sdl/command_line.h"
 #include "host/files/data_directory.h"
+#include "host/sdl/command_line.h"
 #include "host/sdl/desktop_speech.h"
 #include "host/sdl/sdl_host.h"
 #include "host/sdl/sdl_video.h"
@@ -38,15 +38,13 @@ constexpr int usageStatus = 2;
 // frame is shown, for measuring start-up.
 sdl::FirstFrame firstFrameRequest() {
     const char* value = std::getenv("ELEMARIUM_EXIT_AFTER_FIRST_FRAME");
-    return value != nullptr && std::strcmp(value, "1") == 0 ? sdl::FirstFrame::exitAfter
-                                                            : sdl::FirstFrame::keepRunning;
+    return value != nullptr && std::strcmp(value, "1") == 0 ? sdl::FirstFrame::exitAfter : sdl::FirstFrame::keepRunning;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    const sdl::CommandLine line =
-        sdl::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    const sdl::CommandLine line = sdl::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (!line.error.empty()) usageError(line.error, "Try 'elemarium --help' for more information.\n");
     if (line.help || line.version) {
         std::fputs(line.help ? sdl::usageText : "elemarium " ELEMARIUM_VERSION "\n", stdout);

@@ -25,8 +25,8 @@ constexpr int shownMost(int at, int boxLength, int pictureLength) {
 
 // The picture pixel shown at a window position, through the box and the
 // scaling; none on the bars around the box.
-constexpr std::optional<PicturePoint> picturePointAt(const Box& box, int pictureWidth, int pictureHeight,
-                                                     int windowX, int windowY) {
+constexpr std::optional<PicturePoint> picturePointAt(const Box& box, int pictureWidth, int pictureHeight, int windowX,
+                                                     int windowY) {
     const int x = windowX - box.x;
     const int y = windowY - box.y;
     if (x < 0 || y < 0 || x >= box.width || y >= box.height) return std::nullopt;

@@ -55,14 +55,13 @@ void scaleRows(const Picture& picture, PixelTarget target, const Box& box, RowRa
         if (!held(tap.first) || (tap.weight > 0 && !held(tap.second))) continue;
         const std::uint32_t* upper = rowPixels(tap.first);
         const std::uint32_t* lower = rowPixels(tap.second);
-        std::uint32_t* out =
-            target.pixels + static_cast<std::ptrdiff_t>(box.y + y) * target.pitchPixels + box.x;
+        std::uint32_t* out = target.pixels + static_cast<std::ptrdiff_t>(box.y + y) * target.pitchPixels + box.x;
         for (int x = box.width - 1; x >= 0; --x) {
             const Tap across = column[x];
             const std::uint32_t top = mix(upper[across.first], upper[across.second], across.weight);
-            out[x] = tap.weight == 0 ? top
-                                     : mix(top, mix(lower[across.first], lower[across.second], across.weight),
-                                           tap.weight);
+            out[x] = tap.weight == 0
+                         ? top
+                         : mix(top, mix(lower[across.first], lower[across.second], across.weight), tap.weight);
         }
     }
 }

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -89,9 +89,7 @@ void SdlHost::pollInput() {
     if (!lastPresentMs_ || SDL_GetTicks64() - *lastPresentMs_ >= pollPresentIntervalMs) present();
 }
 
-void SdlHost::sound(platform::SoundEvent event) {
-    speaker_.play(event, SDL_GetTicks64());
-}
+void SdlHost::sound(platform::SoundEvent event) { speaker_.play(event, SDL_GetTicks64()); }
 
 void SdlHost::endProgram(int status) {
     // The sound stops and its thread ends here. The window and the rest go
@@ -119,9 +117,8 @@ void SdlHost::showPointerAsDue() {
 
 void SdlHost::waitForEvents(std::optional<std::uint64_t> deadlineMs) {
     const std::uint64_t now = SDL_GetTicks64();
-    const std::optional<std::uint64_t> wakeAt =
-        earliest(earliest(deadlineMs, pointerVisibility_.nextChange()),
-                 earliest(window_.nextChange(now), speaker_.nextSettle()));
+    const std::optional<std::uint64_t> wakeAt = earliest(earliest(deadlineMs, pointerVisibility_.nextChange()),
+                                                         earliest(window_.nextChange(now), speaker_.nextSettle()));
     SDL_Event event{};
     int got = 0;
     if (wakeAt) {
@@ -147,7 +144,8 @@ void SdlHost::savePicture() {
     const std::time_t clock = std::time(nullptr);
     std::tm localTime{};
     localtime_r(&clock, &localTime);
-    window_.showNotice(savePictures(picturesFolderOfUser(startDirectory_), localTime, recording_, window_.shownPhaseAt(now)), now);
+    window_.showNotice(
+        savePictures(picturesFolderOfUser(startDirectory_), localTime, recording_, window_.shownPhaseAt(now)), now);
 }
 
 void SdlHost::startSpeech() {

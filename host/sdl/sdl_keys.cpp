@@ -141,9 +141,7 @@ constexpr std::array<std::uint8_t, SDL_NUM_SCANCODES> scanCodeIndex = [] {
 
 }  // namespace
 
-std::span<const ScanCodeRow> scanCodeTable() {
-    return scanCodes;
-}
+std::span<const ScanCodeRow> scanCodeTable() { return scanCodes; }
 
 std::uint8_t pcScanCode(SDL_Scancode key) {
     const auto index = static_cast<std::size_t>(key);
@@ -151,8 +149,8 @@ std::uint8_t pcScanCode(SDL_Scancode key) {
 }
 
 std::optional<platform::KeyEvent> keyEventFor(const SDL_KeyboardEvent& key, std::string_view text) {
-    if (key.keysym.scancode == fullScreenKey || key.keysym.scancode == pictureKey ||
-        key.keysym.scancode == speechKey || key.keysym.sym == SDLK_MODE)
+    if (key.keysym.scancode == fullScreenKey || key.keysym.scancode == pictureKey || key.keysym.scancode == speechKey ||
+        key.keysym.sym == SDLK_MODE)
         return std::nullopt;
     const std::uint8_t scan = pcScanCode(key.keysym.scancode);
     if (scan == 0) return std::nullopt;

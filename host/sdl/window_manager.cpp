@@ -25,8 +25,8 @@ bool windowManagerRuns(SDL_Window* window) {
         unsigned long count = 0;
         unsigned long remaining = 0;
         unsigned char* data = nullptr;
-        const int status = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW,
-                                              &type, &format, &count, &remaining, &data);
+        const int status = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type,
+                                              &format, &count, &remaining, &data);
         if (data != nullptr) XFree(data);
         return status == Success && type == XA_WINDOW && count == 1;
     }

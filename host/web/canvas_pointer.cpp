@@ -19,13 +19,12 @@ std::optional<PicturePoint> picturePointOnCanvas(const CanvasBox& box, double x,
     // NaN fails every comparison and stays outside as well.
     if (!(x >= 0 && y >= 0 && x < box.width && y < box.height)) return std::nullopt;
     if (box.pictureWidth <= 0 || box.pictureHeight <= 0) return std::nullopt;
-    return PicturePoint{pictureLine(x, box.width, box.pictureWidth),
-                        pictureLine(y, box.height, box.pictureHeight)};
+    return PicturePoint{pictureLine(x, box.width, box.pictureWidth), pictureLine(y, box.height, box.pictureHeight)};
 }
 
 bool ClickRun::completesDoubleClick(double timeMs, double x, double y) {
-    const bool second = first_ && timeMs - first_->timeMs <= maxGapMs &&
-                        std::fabs(x - first_->x) <= maxDistance && std::fabs(y - first_->y) <= maxDistance;
+    const bool second = first_ && timeMs - first_->timeMs <= maxGapMs && std::fabs(x - first_->x) <= maxDistance &&
+                        std::fabs(y - first_->y) <= maxDistance;
     if (second) {
         first_.reset();
     } else {

@@ -151,9 +151,7 @@ bool isControlCharacter(char first) {
 
 }  // namespace
 
-std::span<const ScanCodeRow> scanCodeTable() {
-    return scanCodes;
-}
+std::span<const ScanCodeRow> scanCodeTable() { return scanCodes; }
 
 std::uint8_t pcScanCode(std::string_view code) {
     for (const ScanCodeRow& row : scanCodes) {

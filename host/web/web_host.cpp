@@ -105,8 +105,8 @@ void WebHost::deliverQueuedKeys() {
     std::array<char, 32> code{};
     std::array<char, 32> key{};
     for (;;) {
-        const int flags = takeKeyEvent(code.data(), static_cast<int>(code.size()), key.data(),
-                                       static_cast<int>(key.size()));
+        const int flags =
+            takeKeyEvent(code.data(), static_cast<int>(code.size()), key.data(), static_cast<int>(key.size()));
         if (flags < 0) return;
         if ((flags & typedCharacter) != 0) {
             if (const std::optional<platform::KeyEvent> typed = typedKeyEvent(key.data())) platform::deliverKey(*typed);

@@ -66,9 +66,13 @@ TEST_F(MessageBoxTest, WarningBoxesHaveTheirRectanglesTitlesAndTexts) {
     };
     const Case cases[] = {
         {"not found", [] { organic::showSubstanceNotFound(); }, 14, {{12, "       Substance not found   "}}},
-        {"element data", [] { ptable::showElementDataMissing(); }, 15,
+        {"element data",
+         [] { ptable::showElementDataMissing(); },
+         15,
          {{12, "        PRVKYUS.DAT  not   "}, {14, " found in the current directory."}}},
-        {"substance index", [] { organic::showSubstanceIndexMissing(); }, 15,
+        {"substance index",
+         [] { organic::showSubstanceIndexMissing(); },
+         15,
          {{12, "        VZORCEUS.NDX not      "}, {14, "found in the current directory"}}},
     };
     for (const Case& c : cases) {

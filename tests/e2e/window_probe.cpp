@@ -21,8 +21,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -100,9 +100,9 @@ bool readPicture(Display* display, Window window, Area area, Picture& picture) {
     for (int y = 0; y < area.height; ++y) {
         for (int x = 0; x < area.width; ++x) {
             const unsigned long pixel = XGetPixel(image.get(), x, y);
-            picture.pixels[static_cast<std::size_t>(y * area.width + x)] =
-                channel(pixel, image->red_mask) << 16 | channel(pixel, image->green_mask) << 8 |
-                channel(pixel, image->blue_mask);
+            picture.pixels[static_cast<std::size_t>(y * area.width + x)] = channel(pixel, image->red_mask) << 16 |
+                                                                           channel(pixel, image->green_mask) << 8 |
+                                                                           channel(pixel, image->blue_mask);
         }
     }
     return true;
@@ -134,8 +134,7 @@ bool savePicture(const Picture& picture, const char* path) {
     if (file == nullptr) return false;
     std::fprintf(file, "P6\n%d %d\n255\n", picture.width, picture.height);
     for (const std::uint32_t pixel : picture.pixels) {
-        const unsigned char rgb[3] = {static_cast<unsigned char>(pixel >> 16),
-                                      static_cast<unsigned char>(pixel >> 8),
+        const unsigned char rgb[3] = {static_cast<unsigned char>(pixel >> 16), static_cast<unsigned char>(pixel >> 8),
                                       static_cast<unsigned char>(pixel)};
         std::fwrite(rgb, 1, sizeof rgb, file);
     }

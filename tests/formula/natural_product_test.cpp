@@ -71,8 +71,7 @@ TEST(NaturalProductCatalogue, EstradiolTitleEndsInTheBetaOfThePcCharacterSet) {
 
 TEST(NaturalProductCatalogue, OnlyCaffeineIsDrawnWithoutRingOutlines) {
     for (const FormulaDrawing& drawing : naturalProductDrawings()) {
-        EXPECT_EQ(drawing.rings.empty(), std::string_view(drawing.title).starts_with("CAFFEINE"))
-            << drawing.title;
+        EXPECT_EQ(drawing.rings.empty(), std::string_view(drawing.title).starts_with("CAFFEINE")) << drawing.title;
     }
 }
 
@@ -113,16 +112,15 @@ TEST(NaturalProductCatalogue, MorphineFamilyDiffersOnlyInItsTwoOxygenGroups) {
         SCOPED_TRACE(title);
         const FormulaDrawing& member = naturalProduct(title);
         ASSERT_GT(member.labels.size(), shared);
-        EXPECT_TRUE(std::equal(member.rings.begin(), member.rings.end(), morphine.rings.begin(),
-                               morphine.rings.end(), [](const Ring& a, const Ring& b) {
+        EXPECT_TRUE(std::equal(member.rings.begin(), member.rings.end(), morphine.rings.begin(), morphine.rings.end(),
+                               [](const Ring& a, const Ring& b) {
                                    return a.shape == b.shape && a.anchor == b.anchor && a.size == b.size &&
                                           a.circle == b.circle;
                                }));
+        EXPECT_TRUE(std::equal(member.lines.begin(), member.lines.end(), morphine.lines.begin(), morphine.lines.end(),
+                               [](const Line& a, const Line& b) { return a.from == b.from && a.to == b.to; }));
         EXPECT_TRUE(
-            std::equal(member.lines.begin(), member.lines.end(), morphine.lines.begin(), morphine.lines.end(),
-                       [](const Line& a, const Line& b) { return a.from == b.from && a.to == b.to; }));
-        EXPECT_TRUE(std::equal(member.labels.begin(), member.labels.begin() + shared, morphine.labels.begin(),
-                               sameLabel));
+            std::equal(member.labels.begin(), member.labels.begin() + shared, morphine.labels.begin(), sameLabel));
         int lowerLeftStarts = 0;
         for (std::size_t i = shared; i < member.labels.size(); ++i) {
             const Label& label = member.labels[i];
@@ -144,9 +142,8 @@ TEST(NaturalProductCatalogue, MorphineFamilyDiffersOnlyInItsTwoOxygenGroups) {
 // subscript ends on the last pixel column of the screen.
 TEST(NaturalProductCatalogue, ReserpineFitsSubscriptsIntoTheGapOfItsEsterAndAtTheRightEdge) {
     const FormulaDrawing& reserpine = naturalProduct("RESERPINE");
-    const auto ester = std::find_if(reserpine.labels.begin(), reserpine.labels.end(), [](const Label& label) {
-        return std::string_view(label.text) == "CH OOC";
-    });
+    const auto ester = std::find_if(reserpine.labels.begin(), reserpine.labels.end(),
+                                    [](const Label& label) { return std::string_view(label.text) == "CH OOC"; });
     ASSERT_NE(ester, reserpine.labels.end());
     const int gapX = ester->at.x + 8 * ester->magnification * 2;
     bool inTheGap = false;

@@ -33,8 +33,8 @@ bool cellsInsideScreen(std::string_view text, Point at, int magnification) {
 }
 
 std::string describe(const Label& label) {
-    return "\"" + std::string(label.text) + "\" " + std::to_string(label.at.x) + "," +
-           std::to_string(label.at.y) + " x" + std::to_string(label.magnification);
+    return "\"" + std::string(label.text) + "\" " + std::to_string(label.at.x) + "," + std::to_string(label.at.y) +
+           " x" + std::to_string(label.magnification);
 }
 
 const FormulaDrawing& drawing(std::string_view title) {
@@ -48,8 +48,7 @@ const FormulaDrawing& drawing(std::string_view title) {
 
 // Family members are recognised by their shared carbon labels, not by title.
 bool hasLabel(const FormulaDrawing& d, std::string_view text, Point at) {
-    return std::any_of(d.labels.begin(), d.labels.end(),
-                       [&](const Label& l) { return l.text == text && l.at == at; });
+    return std::any_of(d.labels.begin(), d.labels.end(), [&](const Label& l) { return l.text == text && l.at == at; });
 }
 std::vector<const FormulaDrawing*> membersWith(std::initializer_list<Point> carbons) {
     std::vector<const FormulaDrawing*> members;
@@ -90,8 +89,7 @@ TEST(OpenChainCatalogue, HoldsSixtySevenDistinctTitlesAllReachableFromTheNameTab
     for (const FormulaDrawing& d : drawings) {
         SCOPED_TRACE(d.title);
         EXPECT_TRUE(seen.insert(d.title).second) << "title drawn twice";
-        EXPECT_EQ(nameTableTitles.count(d.title), 1u)
-            << "no name leads to this title";
+        EXPECT_EQ(nameTableTitles.count(d.title), 1u) << "no name leads to this title";
     }
 }
 
@@ -139,7 +137,7 @@ TEST(OpenChainCatalogue, LongestTitlesAreThirtyEightCharactersEndingAtColumn627)
         EXPECT_EQ(lastColumn(d.title, d.titleAt, 2), 627) << d.title;
     }
     EXPECT_EQ(longestTitles, (std::set<std::string_view>{"2-BROMO-2-CHLORO-1,1,1-TRIFLUOROETHANE",
-                                                          "OXIRANE,ETHYLENE OXIDE,1.2-EPOXYETHANE"}));
+                                                         "OXIRANE,ETHYLENE OXIDE,1.2-EPOXYETHANE"}));
 }
 
 TEST(OpenChainCatalogue, RepeatsNoStepWithinADrawing) {
@@ -166,9 +164,10 @@ TEST(OpenChainCatalogue, RepeatsNoStepWithinADrawing) {
 TEST(OpenChainCatalogue, HeptaneDrawsItsRightEndHydrogenTwiceOnePixelApart) {
     const FormulaDrawing& heptane = drawing("HEPTANE");
     for (const Point at : {Point{588, 230}, Point{588, 231}}) {
-        EXPECT_TRUE(std::any_of(heptane.labels.begin(), heptane.labels.end(), [&](const Label& l) {
-            return l.text == std::string_view("H") && l.at == at && l.magnification == 3;
-        })) << at.x << "," << at.y;
+        EXPECT_TRUE(std::any_of(
+            heptane.labels.begin(), heptane.labels.end(),
+            [&](const Label& l) { return l.text == std::string_view("H") && l.at == at && l.magnification == 3; }))
+            << at.x << "," << at.y;
     }
 }
 
@@ -176,12 +175,21 @@ TEST(OpenChainCatalogue, MagnifiesLabelsThreefoldExactlyInTheDrawingsThatAskForI
     // Drawings whose atom labels are three times the font size; the urea
     // family keeps its subscript "2"s at twice the size.
     const std::set<std::string_view> magnifiedThreefold = {
-        "PROPANE", "1-PROPANOL", "2-PROPANOL",
-        "PHOSGENE, CARBONYL CHLORIDE", "THIOPHOSGENE, THIOCARBONYL CHLORIDE",
-        "UREA, CARBAMIDE", "THIOUREA, THIOCARBAMIDE",
-        "PROPANONE, DIMETHYL KETONE, ACETONE", "ETHENE, ETHYLENE", "ETHYNE, ACETYLENE",
-        "PROPADIENE, ALLENE", "HYDROCYANIC ACID", "HYDRAZINE",
-        "OXIRANE,ETHYLENE OXIDE,1.2-EPOXYETHANE", "HEPTANE",
+        "PROPANE",
+        "1-PROPANOL",
+        "2-PROPANOL",
+        "PHOSGENE, CARBONYL CHLORIDE",
+        "THIOPHOSGENE, THIOCARBONYL CHLORIDE",
+        "UREA, CARBAMIDE",
+        "THIOUREA, THIOCARBAMIDE",
+        "PROPANONE, DIMETHYL KETONE, ACETONE",
+        "ETHENE, ETHYLENE",
+        "ETHYNE, ACETYLENE",
+        "PROPADIENE, ALLENE",
+        "HYDROCYANIC ACID",
+        "HYDRAZINE",
+        "OXIRANE,ETHYLENE OXIDE,1.2-EPOXYETHANE",
+        "HEPTANE",
     };
     const std::set<std::string_view> ureaFamily = {"UREA, CARBAMIDE", "THIOUREA, THIOCARBAMIDE"};
     std::set<std::string_view> found;
@@ -208,20 +216,24 @@ TEST(OpenChainCatalogue, MethaneFamilyPlacesItsSubstituentsByTheirWidth) {
         SCOPED_TRACE(d->title);
         EXPECT_EQ(d->labels.size(), 5u);
         const bool topQuirk = d->title == std::string_view("DICHLOROFLUOROMETHANE");
-        if (const Label* left = only(*d, [](const Label& l) { return l.at.y == 233 && l.at.x < 313; }, "left")) {
+        if (const Label* left = only(
+                *d, [](const Label& l) { return l.at.y == 233 && l.at.x < 313; }, "left")) {
             EXPECT_EQ(left->at.x, byWidth(*left, 175, 165)) << describe(*left);
             EXPECT_LT(lastColumn(left->text, left->at, 2), 200) << "left label runs into the bond";
         }
-        if (const Label* right = only(*d, [](const Label& l) { return l.at.y == 233 && l.at.x > 313; }, "right")) {
+        if (const Label* right = only(
+                *d, [](const Label& l) { return l.at.y == 233 && l.at.x > 313; }, "right")) {
             EXPECT_EQ(right->at.x, 450) << describe(*right);
         }
-        if (const Label* top = only(*d, [](const Label& l) { return l.at.y == 100; }, "top")) {
+        if (const Label* top = only(
+                *d, [](const Label& l) { return l.at.y == 100; }, "top")) {
             EXPECT_EQ(top->at.x, topQuirk ? 300 : 313) << describe(*top);
             if (topQuirk) {
                 EXPECT_STREQ(top->text, "Cl");
             }
         }
-        if (const Label* bottom = only(*d, [](const Label& l) { return l.at.y == 370; }, "bottom")) {
+        if (const Label* bottom = only(
+                *d, [](const Label& l) { return l.at.y == 370; }, "bottom")) {
             EXPECT_EQ(bottom->at.x, 313) << describe(*bottom);
         }
     }
@@ -234,13 +246,15 @@ TEST(OpenChainCatalogue, EthaneFamilyPlacesItsSubstituentsByTheirWidth) {
         SCOPED_TRACE(d->title);
         EXPECT_EQ(d->labels.size(), 8u);
         const bool leftQuirk = d->title == std::string_view("2,2,2-TRICHLOROETHANE-1,1-DIOL");
-        if (const Label* l = only(*d, [](const Label& c) { return c.at.y == 234 && c.at.x < 259; }, "left end")) {
+        if (const Label* l = only(
+                *d, [](const Label& c) { return c.at.y == 234 && c.at.x < 259; }, "left end")) {
             EXPECT_EQ(l->at.x, leftQuirk ? 123 : byWidth(*l, 133, 122)) << describe(*l);
             if (leftQuirk) {
                 EXPECT_STREQ(l->text, "Cl");
             }
         }
-        if (const Label* l = only(*d, [](const Label& c) { return c.at.y == 234 && c.at.x > 368; }, "right end")) {
+        if (const Label* l = only(
+                *d, [](const Label& c) { return c.at.y == 234 && c.at.x > 368; }, "right end")) {
             EXPECT_EQ(l->at.x, 496) << describe(*l);
         }
         for (const int y : {100, 368}) {

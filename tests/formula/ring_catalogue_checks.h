@@ -88,9 +88,7 @@ inline std::vector<ScreenPoint> verticesOf(const Ring& ring) {
     return vertices;
 }
 
-inline bool onScreen(int x, int y) {
-    return x >= 0 && x < screenWidth && y >= 0 && y < screenHeight;
-}
+inline bool onScreen(int x, int y) { return x >= 0 && x < screenWidth && y >= 0 && y < screenHeight; }
 
 // The pixel box of a text's character cells: 8·m pixels per character, 8·m high.
 struct TextBox {
@@ -103,9 +101,7 @@ inline TextBox boxOf(std::string_view text, int x, int y, int magnification) {
     const int cell = 8 * magnification;
     return {x, y, x + cell * static_cast<int>(text.size()) - 1, y + cell - 1};
 }
-inline TextBox boxOf(const Label& label) {
-    return boxOf(label.text, label.at.x, label.at.y, label.magnification);
-}
+inline TextBox boxOf(const Label& label) { return boxOf(label.text, label.at.x, label.at.y, label.magnification); }
 
 inline bool contains(const TextBox& box, ScreenPoint point) {
     return point.x >= box.left && point.x <= box.right && point.y >= box.top && point.y <= box.bottom;
@@ -170,8 +166,7 @@ inline void expectNoStepRepeated(const FormulaDrawing& drawing) {
     SCOPED_TRACE(drawing.title);
     std::set<std::tuple<int, int, int, int>> rings;
     for (const Ring& ring : drawing.rings) {
-        EXPECT_TRUE(
-            rings.insert({static_cast<int>(ring.shape), ring.size, ring.anchor.x, ring.anchor.y}).second);
+        EXPECT_TRUE(rings.insert({static_cast<int>(ring.shape), ring.size, ring.anchor.x, ring.anchor.y}).second);
     }
     std::set<std::tuple<int, int, int, int>> lines;
     for (const formula::Line& line : drawing.lines) {
@@ -211,8 +206,7 @@ inline void expectSubscriptsFollowTheirText(const FormulaDrawing& drawing) {
                 }
             }
         }
-        EXPECT_TRUE(followsAText) << '"' << subscript.text << "\" " << subscript.at.x << ','
-                                  << subscript.at.y;
+        EXPECT_TRUE(followsAText) << '"' << subscript.text << "\" " << subscript.at.x << ',' << subscript.at.y;
     }
 }
 

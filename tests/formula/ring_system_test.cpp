@@ -26,10 +26,9 @@ const FormulaDrawing& ringDrawing(std::string_view title) {
 }
 
 bool sameRingsApartFromCircles(const FormulaDrawing& a, const FormulaDrawing& b) {
-    return std::equal(a.rings.begin(), a.rings.end(), b.rings.begin(), b.rings.end(),
-                      [](const Ring& x, const Ring& y) {
-                          return x.shape == y.shape && x.anchor == y.anchor && x.size == y.size;
-                      });
+    return std::equal(a.rings.begin(), a.rings.end(), b.rings.begin(), b.rings.end(), [](const Ring& x, const Ring& y) {
+        return x.shape == y.shape && x.anchor == y.anchor && x.size == y.size;
+    });
 }
 
 bool sameLabels(std::span<const Label> a, std::span<const Label> b) {
@@ -159,19 +158,16 @@ TEST(RingSystemCatalogue, WritesEveryRingHeteroatomOverARingVertex) {
             const std::string_view text(label.text);
             const std::size_t letter = text.find_first_not_of(' ');
             if (label.magnification != 3 || letter == std::string_view::npos) continue;
-            if (text.find_last_not_of(' ') != letter ||
-                std::string_view("NOS").find(text[letter]) == text.npos) {
+            if (text.find_last_not_of(' ') != letter || std::string_view("NOS").find(text[letter]) == text.npos) {
                 continue;
             }
             ++heteroatoms;
             SCOPED_TRACE(std::string(drawing.title) + " \"" + label.text + "\"");
             const int cell = 8 * label.magnification;
-            const TextBox letterCell =
-                boxOf("X", label.at.x + cell * static_cast<int>(letter), label.at.y, 3);
+            const TextBox letterCell = boxOf("X", label.at.x + cell * static_cast<int>(letter), label.at.y, 3);
             bool onAVertex = false;
             for (const Ring& ring : drawing.rings) {
-                for (const ScreenPoint vertex : verticesOf(ring))
-                    onAVertex = onAVertex || contains(letterCell, vertex);
+                for (const ScreenPoint vertex : verticesOf(ring)) onAVertex = onAVertex || contains(letterCell, vertex);
             }
             EXPECT_TRUE(onAVertex);
         }

@@ -43,8 +43,7 @@ void copyBundledDataFiles() {
     const std::filesystem::path bundled = ELEMARIUM_DATA_DIR;
     for (const char* name : {"prvkyus.dat", "vzorceus.ndx"}) {
         std::error_code error;
-        std::filesystem::copy_file(bundled / name, name, std::filesystem::copy_options::overwrite_existing,
-                                   error);
+        std::filesystem::copy_file(bundled / name, name, std::filesystem::copy_options::overwrite_existing, error);
         if (error) giveUp(name);
     }
 }

@@ -21,7 +21,8 @@ TEST(FirstDifference, ChangedLinesAreShownWithTheirPlaces) {
 }
 
 TEST(FirstDifference, LinesAddedOrTakenAwayAreShownFromTheFirst) {
-    const std::string longer = "heading\n-- trace\nline 1 2 3 4 15\nline 9 9 9 9 15\nline 5 6 7 8 15\n-- grid\n0000\n0110\n";
+    const std::string longer =
+        "heading\n-- trace\nline 1 2 3 4 15\nline 9 9 9 9 15\nline 5 6 7 8 15\n-- grid\n0000\n0110\n";
     EXPECT_EQ(golden::describeFirstDifference(record, longer),
               "from line 4 (line 2 of \"-- trace\"):\n-(nothing)\n+line 9 9 9 9 15\n");
     EXPECT_EQ(golden::describeFirstDifference(longer, record),

@@ -21,7 +21,8 @@ char hexDigit(unsigned value) { return "0123456789ABCDEF"[value & 0x0F]; }
 // the low half of each attribute as a hex digit under its character.
 std::string textSnapshot(int snapshot, const std::string& vram) {
     std::string characters = "-- snapshot " + std::to_string(snapshot) + ": characters\n";
-    std::string backgrounds = "-- snapshot " + std::to_string(snapshot) + ": background colours (8 and above: blinking)\n";
+    std::string backgrounds =
+        "-- snapshot " + std::to_string(snapshot) + ": background colours (8 and above: blinking)\n";
     std::string foregrounds = "-- snapshot " + std::to_string(snapshot) + ": foreground colours\n";
     if (vram.size() != static_cast<std::size_t>(columns * rows * 2)) {
         return characters + "(a text buffer of " + std::to_string(vram.size()) + " bytes)\n";

@@ -10,7 +10,7 @@
 namespace golden {
 
 struct ScreenCase {
-    std::string name;  // the golden file's path below the screens folder, without ".txt"
+    std::string name;                  // the golden file's path below the screens folder, without ".txt"
     std::vector<std::string> options;  // host options and the program's arguments
     std::string keys;                  // the key script
     bool elementData = true;           // the bundled prvkyus.dat is in the current directory

@@ -88,7 +88,11 @@ TEST(GraphicsSystem, StartFailsWithoutVgaAndLeavesTheDisplayAlone) {
         {"mcga detected", {Adapter::mcga}, true, Request::detect, graphics::Driver::mcga, GraphicsError::invalidMode},
         {"cga detected", {Adapter::cga}, true, Request::detect, graphics::Driver::cga, GraphicsError::invalidMode},
         {"vga asked of ega", {Adapter::ega}, true, Request::vga, graphics::Driver::none, GraphicsError::notDetected},
-        {"no display, so no driver", {Adapter::vga, false, false}, true, Request::detect, graphics::Driver::none,
+        {"no display, so no driver",
+         {Adapter::vga, false, false},
+         true,
+         Request::detect,
+         graphics::Driver::none,
          GraphicsError::driverMissing},
         {"driver not registered", {}, false, Request::detect, graphics::Driver::none, GraphicsError::driverMissing},
     };
@@ -142,7 +146,8 @@ TEST(GraphicsSystem, OperationsBeforeAStartDrawNothingAndReportIt) {
         {"bar", [] { graphics::bar(0, 0, 10, 10); }},
         {"line", [] { graphics::line(0, 0, 10, 10); }},
         {"circle", [] { graphics::circle(50, 50, 10); }},
-        {"text style", [] { graphics::setTextStyle(graphics::Font::bitmap8x8, graphics::TextDirection::horizontal, 2); }},
+        {"text style",
+         [] { graphics::setTextStyle(graphics::Font::bitmap8x8, graphics::TextDirection::horizontal, 2); }},
         {"text", [] { graphics::drawText(0, 0, "A"); }},
         {"clear", [] { graphics::clearScreen(); }},
     };

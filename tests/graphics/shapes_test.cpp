@@ -49,7 +49,7 @@ TEST_F(ShapesTest, ALineIsOnePixelWideAndHoldsBothEndPoints) {
         int x1, y1, x2, y2;
     };
     const Case cases[] = {{10, 10, 10, 10}, {10, 10, 30, 10}, {10, 30, 10, 10}, {10, 10, 30, 30},
-                          {30, 10, 10, 17}, {10, 10, 13, 40}, {40, 40, 0, 39}, {5, 50, 6, 0}};
+                          {30, 10, 10, 17}, {10, 10, 13, 40}, {40, 40, 0, 39},  {5, 50, 6, 0}};
     graphics::setColour(14);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.x1) + "," + std::to_string(c.y1) + " - " + std::to_string(c.x2) + "," +
@@ -85,7 +85,7 @@ TEST_F(ShapesTest, APolylineJoinsConsecutivePoints) {
     graphics::polyline(closed);
     EXPECT_EQ(countPixels(10, 10, 20, 10, 15), 11);  // the top side
     EXPECT_EQ(countPixels(20, 10, 20, 20, 15), 11);  // the right side
-    EXPECT_EQ(countScreenPixels(15), 11 + 10 + 9);  // and the diagonal back, its ends shared
+    EXPECT_EQ(countScreenPixels(15), 11 + 10 + 9);   // and the diagonal back, its ends shared
     EXPECT_EQ(trace(), (std::vector<std::string>{"poly 15 4 10 10 20 10 20 20 10 10"}));
     // One point draws nothing but its trace line.
     graphics::clearScreen();

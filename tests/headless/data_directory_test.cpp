@@ -29,7 +29,7 @@ TEST(DataDirectory, OwnFilesWinThenTheInstalledDirectory) {
     touch(root / "prefix/share/elemarium/vzorceus.ndx");
     fs::create_directories(root / "prefix/bin");
     touch(root / "elsewhere/build/data/prvkyus.dat");  // a program in a build tree, data laid out beside it
-    fs::create_directories(root / "alone/bin");  // a program without data anywhere
+    fs::create_directories(root / "alone/bin");        // a program without data anywhere
 
     struct Case {
         const char* what;
@@ -55,12 +55,11 @@ TEST(DataDirectory, OwnFilesWinThenTheInstalledDirectory) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const host_files::DataDirectoryChoice choice = host_files::chooseDataDirectory(
-            {c.asked, (root / c.current).string(), (root / c.program).string() + "/"});
+        const host_files::DataDirectoryChoice choice =
+            host_files::chooseDataDirectory({c.asked, (root / c.current).string(), (root / c.program).string() + "/"});
         EXPECT_EQ(choice.error, c.error);
         EXPECT_EQ(choice.found, c.found);
-        const std::string expected =
-            c.directory.empty() ? "" : (root / c.directory).lexically_normal().string();
+        const std::string expected = c.directory.empty() ? "" : (root / c.directory).lexically_normal().string();
         EXPECT_EQ(fs::path(choice.directory).lexically_normal().string(), expected);
     }
 }

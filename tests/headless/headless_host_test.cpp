@@ -9,10 +9,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "host/headless/headless_host.h"
 #include "graphics/graphics_driver.h"
 #include "graphics/graphics_system.h"
 #include "graphics/shapes.h"
+#include "host/headless/headless_host.h"
 #include "platform/input.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
@@ -54,7 +54,7 @@ protected:
 TEST_F(HeadlessHostTest, ScriptKeysArriveAsBiosEntries) {
     start("Enter Esc Up F1 F10 Ctrl+A Alt+X Q LShift+RShift+1 RShift+1 Ctrl+2 Backspace Tab LShift+Tab Dead Del");
     const platform::KeyEntry expected[] = {
-        {13, 0x1C}, {27, 0x01}, {0, 0x48}, {0, 0x3B}, {0, 0x44}, {1, 0x1E},  {0, 0x2D},  {'Q', 0x10},
+        {13, 0x1C},  {27, 0x01},  {0, 0x48}, {0, 0x3B}, {0, 0x44}, {1, 0x1E}, {0, 0x2D},   {'Q', 0x10},
         {'!', 0x02}, {'!', 0x02}, {0, 0x03}, {8, 0x0E}, {9, 0x0F}, {0, 0x0F}, {'=', 0x0D}, {0, 0x53},
     };
     for (const platform::KeyEntry& entry : expected) {

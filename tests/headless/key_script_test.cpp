@@ -25,10 +25,9 @@ TEST(KeyScript, NamedKeysAndCharacters) {
     const auto script = parseKeyScript("Up down F7 F10 Dead Enter\tEsc\n a Z 7 , Backspace Space");
     ASSERT_EQ(script.error, "");
     const std::vector<ScriptStep> expected{
-        keys({key(0x48)}), keys({key(0x50)}), keys({key(0x41)}),       keys({key(0x44)}),
-        keys({key(0x0D)}), keys({key(0x1C)}), keys({key(0x01)}),       keys({key(0x1E)}),
-        keys({key(0x2C, true)}), keys({key(0x08)}), keys({key(0x33)}), keys({key(0x0E)}),
-        keys({key(0x39)}),
+        keys({key(0x48)}), keys({key(0x50)}), keys({key(0x41)}), keys({key(0x44)}),       keys({key(0x0D)}),
+        keys({key(0x1C)}), keys({key(0x01)}), keys({key(0x1E)}), keys({key(0x2C, true)}), keys({key(0x08)}),
+        keys({key(0x33)}), keys({key(0x0E)}), keys({key(0x39)}),
     };
     EXPECT_EQ(script.steps, expected);
 }

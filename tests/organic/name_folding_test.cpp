@@ -42,7 +42,7 @@ TEST(NameFolding, TrimSpacesRemovesOnlyTheOuterSpaces) {
         const char* trimmed;
     };
     const Case cases[] = {
-        {"  caf  ", "caf"}, {"ethyl bromide   ", "ethyl bromide"}, {"      ", ""}, {"", ""}, {"a", "a"},
+        {"  caf  ", "caf"},         {"ethyl bromide   ", "ethyl bromide"}, {"      ", ""}, {"", ""}, {"a", "a"},
         {"   x y   z ", "x y   z"},
     };
     for (const Case& c : cases) {

@@ -89,7 +89,8 @@ TEST(PalettePng, PicturesThatCannotBeEncodedGiveNoBytes) {
     const std::optional<testing_support::RgbPicture> decoded =
         testing_support::decodePngBytes(pictures::encodePalettePng(picture));
     ASSERT_TRUE(decoded);
-    EXPECT_EQ(decoded->pixels, (std::vector<std::uint32_t>{0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xFFFFFF}));
+    EXPECT_EQ(decoded->pixels,
+              (std::vector<std::uint32_t>{0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xFFFFFF}));
 }
 
 }  // namespace

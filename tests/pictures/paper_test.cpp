@@ -8,7 +8,9 @@
 
 namespace {
 
-bool dark(std::uint32_t rgb) { return ((rgb >> 16) & 0xFF) <= 0xAA && ((rgb >> 8) & 0xFF) <= 0xAA && (rgb & 0xFF) <= 0xAA; }
+bool dark(std::uint32_t rgb) {
+    return ((rgb >> 16) & 0xFF) <= 0xAA && ((rgb >> 8) & 0xFF) <= 0xAA && (rgb & 0xFF) <= 0xAA;
+}
 
 TEST(Paper, BackgroundWhiteEverythingElseDark) {
     for (std::uint8_t background = 0; background < 16; ++background) {

@@ -35,9 +35,11 @@ TEST(SvgPicture, OneElementPerOperation) {
         {op::circle(185, 297, 70, 15), "<circle cx=\"185.5\" cy=\"297.5\" r=\"70\" stroke=\"#FFFFFF\"/>"},
         {op::circle(185, 297, 0, 15), "<circle cx=\"185.5\" cy=\"297.5\" r=\"0.5\" fill=\"#FFFFFF\"/>"},
         {op::circle(185, 297, -1, 15), ""},
-        {op::poly(2, {{0, 0}, {10, 0}, {10, 10}}), "<polyline points=\"0.5,0.5 10.5,0.5 10.5,10.5\" stroke=\"#00AA00\"/>"},
+        {op::poly(2, {{0, 0}, {10, 0}, {10, 10}}),
+         "<polyline points=\"0.5,0.5 10.5,0.5 10.5,10.5\" stroke=\"#00AA00\"/>"},
         {op::poly(2, {{0, 0}}), ""},
-        // "-" is one run of 6 pixels in glyph row 3; centred: the glyph at 100 - 4 = 96, the run from its second column.
+        // "-" is one run of 6 pixels in glyph row 3; centred: the glyph at 100 - 4 = 96, the run from its second
+        // column.
         {op::centredText(100, 50, 1, 4, "-"), "<path aria-label=\"-\" fill=\"#AA0000\" d=\"M97 53h6v1h-6z\"/>"},
         {op::leftText(10, 50, 11, 4, "-"), ""},
     };
@@ -53,7 +55,9 @@ TEST(SvgPicture, OneElementPerOperation) {
 }
 
 TEST(SvgPicture, LabelsAreTheTextsAsShown) {
-    EXPECT_EQ(count(svgOf(op::leftText(0, 0, 1, 15, "a<b&\"c\x03\xE1")), "aria-label=\"a&lt;b&amp;&quot;c&#x2665;&#xDF;\""), 1);
+    EXPECT_EQ(
+        count(svgOf(op::leftText(0, 0, 1, 15, "a<b&\"c\x03\xE1")), "aria-label=\"a&lt;b&amp;&quot;c&#x2665;&#xDF;\""),
+        1);
 }
 
 TEST(SvgPicture, TheBackgroundIsPixelValueZero) {

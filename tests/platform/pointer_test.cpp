@@ -67,7 +67,7 @@ TEST(Pointer, APictureLandsOnTheCellOrPixelShownThere) {
     struct Case {
         int x, y, column, row;
     };
-    const Case textCases[] = {{0, 0, 0, 0},     {7, 15, 0, 0},     {8, 16, 1, 1},
+    const Case textCases[] = {{0, 0, 0, 0},       {7, 15, 0, 0},      {8, 16, 1, 1},
                               {639, 399, 79, 24}, {700, 500, 79, 24}, {-3, -3, 0, 0}};
     for (const Case& c : textCases) {
         const platform::ScreenPoint at = platform::screenPointAt(c.x, c.y);

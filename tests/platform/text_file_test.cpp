@@ -155,11 +155,10 @@ TEST(DeviceFaultCode, MapsOperatingSystemErrors) {
         int code;
     };
     const Case cases[] = {
-        {EROFS, FileOperation::open, 0},       {ENXIO, FileOperation::open, 1},
-        {ENOMEDIUM, FileOperation::open, 2},   {EMEDIUMTYPE, FileOperation::read, 7},
-        {EIO, FileOperation::read, 11},        {EIO, FileOperation::seek, 6},
-        {EIO, FileOperation::open, 12},        {ENOENT, FileOperation::open, -1},
-        {EACCES, FileOperation::open, -1},     {EISDIR, FileOperation::read, -1},
+        {EROFS, FileOperation::open, 0},       {ENXIO, FileOperation::open, 1},   {ENOMEDIUM, FileOperation::open, 2},
+        {EMEDIUMTYPE, FileOperation::read, 7}, {EIO, FileOperation::read, 11},    {EIO, FileOperation::seek, 6},
+        {EIO, FileOperation::open, 12},        {ENOENT, FileOperation::open, -1}, {EACCES, FileOperation::open, -1},
+        {EISDIR, FileOperation::read, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.error);

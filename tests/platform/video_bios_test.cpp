@@ -17,9 +17,12 @@ TEST(VideoBios, AnswersAsEachAdapterWould) {
         bool ega;
     };
     const Case cases[] = {
-        {Adapter::vga, false, 8, true, true},      {Adapter::vga, true, 7, true, true},
-        {Adapter::mcga, false, 12, false, false},  {Adapter::mcga, true, 11, false, false},
-        {Adapter::ega, false, std::nullopt, false, true}, {Adapter::ega, true, std::nullopt, false, true},
+        {Adapter::vga, false, 8, true, true},
+        {Adapter::vga, true, 7, true, true},
+        {Adapter::mcga, false, 12, false, false},
+        {Adapter::mcga, true, 11, false, false},
+        {Adapter::ega, false, std::nullopt, false, true},
+        {Adapter::ega, true, std::nullopt, false, true},
         {Adapter::cga, false, std::nullopt, false, false},
     };
     for (const Case& c : cases) {

@@ -83,12 +83,9 @@ TEST(ElementDataFile, KnownValues) {
         const char* states;
     };
     const Case cases[] = {
-        {1, "H", "Hydrogen", "1.008", "0.0899", "+1,-1\n"},
-        {8, "O", "Oxygen", "15.999", "1.429", "-2,-1\n"},
-        {26, "Fe", "Iron", "55.845", "7874", "+3,+2\n"},
-        {80, "Hg", "Mercury", "200.592", "13534", "+2,+1\n"},
-        {104, "Rf", "Rutherfordium (Ku)", "[267]", "-", "-\n"},
-        {112, "Cn", "Copernicium", "[285]", "-", "-\n"},
+        {1, "H", "Hydrogen", "1.008", "0.0899", "+1,-1\n"},     {8, "O", "Oxygen", "15.999", "1.429", "-2,-1\n"},
+        {26, "Fe", "Iron", "55.845", "7874", "+3,+2\n"},        {80, "Hg", "Mercury", "200.592", "13534", "+2,+1\n"},
+        {104, "Rf", "Rutherfordium (Ku)", "[267]", "-", "-\n"}, {112, "Cn", "Copernicium", "[285]", "-", "-\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.n);
@@ -102,7 +99,9 @@ TEST(ElementDataFile, KnownValues) {
     // A melting point is one value, not a range.
     EXPECT_EQ(ptable::splitElementLine(lines[2]).fields[4], "180.50");
     // The Czech name is in the Kamenický code page: "Železo" starts with 0x92.
-    EXPECT_EQ(ptable::splitElementLine(lines[25]).fields[1], "\x92" "elezo");
+    EXPECT_EQ(ptable::splitElementLine(lines[25]).fields[1],
+              "\x92"
+              "elezo");
 }
 
 }  // namespace

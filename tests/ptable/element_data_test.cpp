@@ -41,8 +41,8 @@ TEST(ElementData, RunsOfSeparatorsAreOneAndTheLastFieldRunsToTheLineEnd) {
 
 TEST(ElementData, TheNumberIsReadTheUsualDecimalWay) {
     const std::pair<const char*, int> cases[] = {
-        {"26", 26},  {"  26", 26}, {"\t+26x", 26}, {"-5", -5}, {"x26", 0},   {"", 0},
-        {"+", 0},    {" - 3", 0},  {"007", 7},     {"1 2", 1}, {"\n112", 112},
+        {"26", 26}, {"  26", 26}, {"\t+26x", 26}, {"-5", -5}, {"x26", 0},     {"", 0},
+        {"+", 0},   {" - 3", 0},  {"007", 7},     {"1 2", 1}, {"\n112", 112},
     };
     for (const auto& [text, value] : cases) EXPECT_EQ(ptable::leadingNumber(text), value) << '"' << text << '"';
 }

@@ -44,10 +44,10 @@ TEST(TableCells, EveryCellHasItsTextsBlockAndAPositionOfItsOwn) {
         EXPECT_EQ(cell->symbolText, symbolText);
         const bool trailingSpace = n == 2 || (n >= 4 && n <= 9);
         EXPECT_EQ(cell->numberText, std::to_string(n) + (trailingSpace ? " " : ""));
-        const CellBlock block = cell->row >= 7                     ? CellBlock::f
-                                : cell->column <= 1 || n == 2      ? CellBlock::s
-                                : cell->column <= 11               ? CellBlock::d
-                                                                   : CellBlock::p;
+        const CellBlock block = cell->row >= 7                ? CellBlock::f
+                                : cell->column <= 1 || n == 2 ? CellBlock::s
+                                : cell->column <= 11          ? CellBlock::d
+                                                              : CellBlock::p;
         EXPECT_EQ(cell->block, block);
     }
     // The places the table's description names.
@@ -104,12 +104,13 @@ TEST(Transitions, TheWalksTheDescriptionNames) {
         int to;
     };
     const Case cases[] = {
-        {1, CursorMove::left, 2},    {2, CursorMove::right, 1},  {1, CursorMove::up, 87},  {87, CursorMove::down, 1},
-        {3, CursorMove::left, 10},   {10, CursorMove::right, 3}, {87, CursorMove::left, 112},
-        {89, CursorMove::down, 21},  {104, CursorMove::down, 58}, {90, CursorMove::down, 22},
-        {81, CursorMove::down, 67},  {67, CursorMove::up, 81},   {86, CursorMove::down, 2},
-        {57, CursorMove::right, 72}, {72, CursorMove::left, 57}, {89, CursorMove::right, 104},
-        {4, CursorMove::right, 5},   {5, CursorMove::up, 99},    {58, CursorMove::left, 71},
+        {1, CursorMove::left, 2},     {2, CursorMove::right, 1},   {1, CursorMove::up, 87},
+        {87, CursorMove::down, 1},    {3, CursorMove::left, 10},   {10, CursorMove::right, 3},
+        {87, CursorMove::left, 112},  {89, CursorMove::down, 21},  {104, CursorMove::down, 58},
+        {90, CursorMove::down, 22},   {81, CursorMove::down, 67},  {67, CursorMove::up, 81},
+        {86, CursorMove::down, 2},    {57, CursorMove::right, 72}, {72, CursorMove::left, 57},
+        {89, CursorMove::right, 104}, {4, CursorMove::right, 5},   {5, CursorMove::up, 99},
+        {58, CursorMove::left, 71},
     };
     for (const Case& c : cases) EXPECT_EQ(ptable::cellAfter(c.from, c.move), c.to) << c.from;
 }

@@ -30,13 +30,9 @@ namespace fs = std::filesystem;
 
 const fs::path dataDirectory = ELEMARIUM_DATA_DIR;
 
-std::string bundled(const char* name) {
-    return scenario::readFile(dataDirectory / name);
-}
+std::string bundled(const char* name) { return scenario::readFile(dataDirectory / name); }
 
-void writeBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+void writeBytes(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 // Bytes that follow no format, the same on every run.
 std::string garbage(std::size_t length, std::uint32_t seed) {
@@ -136,9 +132,9 @@ void expectElementOutcome(const HeadlessRun& run, const ElementOutcome& outcome)
                 SCOPED_TRACE(row);
                 EXPECT_EQ(run.charactersAt(1, 23, row, static_cast<int>(text.size())), text);
                 // Nothing after the text up to the frame.
-                EXPECT_EQ(run.charactersAt(1, 23 + static_cast<int>(text.size()), row,
-                                           39 - static_cast<int>(text.size())),
-                          std::string(39 - text.size(), ' '));
+                EXPECT_EQ(
+                    run.charactersAt(1, 23 + static_cast<int>(text.size()), row, 39 - static_cast<int>(text.size())),
+                    std::string(39 - text.size(), ' '));
             }
             break;
         case ElementOutcome::Kind::missingFileWarning:
@@ -151,9 +147,8 @@ void expectElementOutcome(const HeadlessRun& run, const ElementOutcome& outcome)
             // with the title of the way back for an element not in the file.
             EXPECT_FALSE(run.snapshotExists(1, "vram")) << "a box waited for a key";
             const std::vector<std::string> trace = run.traceLines();
-            EXPECT_NE(
-                std::find(trace.begin(), trace.end(), "text 319 2 1 c 15 \"      Periodic table     \""),
-                trace.end());
+            EXPECT_NE(std::find(trace.begin(), trace.end(), "text 319 2 1 c 15 \"      Periodic table     \""),
+                      trace.end());
             break;
         }
     }
@@ -176,8 +171,7 @@ TEST(BadDataFiles, TheElementDataFile) {
     };
     const ElementFileCase cases[] = {
         {"empty", bytes(""), "", noBox},
-        {"a directory of that name", [](const fs::path& file) { fs::create_directory(file); }, "",
-         missingFileWarning},
+        {"a directory of that name", [](const fs::path& file) { fs::create_directory(file); }, "", missingFileWarning},
         {"a named pipe of that name: never waits for a writer",
          [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); }, "", missingFileWarning},
         {"binary garbage", bytes(garbage(4096, 1)), "", noBox},
@@ -190,10 +184,9 @@ TEST(BadDataFiles, TheElementDataFile) {
               {9, "Relative atomic mass:" + std::string(10, ' ')},
               {19, "Oxidation states:" + std::string(17, ' ')}})},
         {"a line of NUL bytes between good lines",
-         bytes(hydrogenLine + "\n" + std::string(500, '\0') + "\n" + lines[1] + "\n"), "Right",
-         box(heliumBox)},
-        {"one line of 1 MB before the others",
-         bytes(std::string(1 << 20, 'x') + "\n" + bundled("prvkyus.dat")), "", box(hydrogenBox)},
+         bytes(hydrogenLine + "\n" + std::string(500, '\0') + "\n" + lines[1] + "\n"), "Right", box(heliumBox)},
+        {"one line of 1 MB before the others", bytes(std::string(1 << 20, 'x') + "\n" + bundled("prvkyus.dat")), "",
+         box(hydrogenBox)},
         {"10,000 lines, the element's line the last of them",
          [&lines](const fs::path& file) {
              std::vector<std::string> many;
@@ -204,16 +197,14 @@ TEST(BadDataFiles, TheElementDataFile) {
          "", box(hydrogenBox)},
         // The longest line is read whole: fields wide by a character or two, five at a time.
         {"fields wider than their slots are cut to them: the first five",
-         bytes("0001|vodik-vodik-vodik-vodik|Hyd|1.0079400|-259.140|-252.87|2.20|Hydrogen|0.0899|+1,-1\n"),
-         "",
+         bytes("0001|vodik-vodik-vodik-vodik|Hyd|1.0079400|-259.140|-252.87|2.20|Hydrogen|0.0899|+1,-1\n"), "",
          box({{5, "            Hydrogen    Hy "},
               {7, "Atomic number:    000"},
               {9, "Relative atomic mass:  1.007940"},
               {11, "Melting point: -259.14 oC"},
               {13, "Boiling point: -252.87 oC"}})},
         {"fields wider than their slots are cut to them: the last five",
-         bytes("1|vodik|H|1.008|-259.14|-252.870|2.200|HydrogenHydrogenHydro|0.08990|+1,-1,+2,+3,+4,+5\n"),
-         "",
+         bytes("1|vodik|H|1.008|-259.14|-252.870|2.200|HydrogenHydrogenHydro|0.08990|+1,-1,+2,+3,+4,+5\n"), "",
          box({{5, "HydrogenHydrogenHydr     H "},
               {13, "Boiling point: -252.87 oC"},
               {15, "Electronegativity:  2.20"},
@@ -245,12 +236,8 @@ TEST(BadDataFiles, TheElementDataFile) {
 
 constexpr std::size_t recordBytes = 52;
 
-std::string bundledRecord(std::size_t n) {
-    return bundled("vzorceus.ndx").substr(n * recordBytes, recordBytes);
-}
-std::string bundledName(std::size_t n) {
-    return bundledRecord(n).substr(0, 50);
-}
+std::string bundledRecord(std::size_t n) { return bundled("vzorceus.ndx").substr(n * recordBytes, recordBytes); }
+std::string bundledName(std::size_t n) { return bundledRecord(n).substr(0, 50); }
 
 // A name as a list row shows it: the name's 50 columns.
 std::string shown(const std::string& text) {
@@ -273,8 +260,7 @@ const std::string blankRow(50, ' ');
 // The list's window and its status line stand unchanged and nothing outside
 // them was written: the desktop pattern all around.
 void expectListIntact(const HeadlessRun& run, int snapshot) {
-    EXPECT_EQ(run.charactersAt(snapshot, 5, 4, 60),
-              std::string(21, ' ') + "Choose a substance" + std::string(21, ' '));
+    EXPECT_EQ(run.charactersAt(snapshot, 5, 4, 60), std::string(21, ' ') + "Choose a substance" + std::string(21, ' '));
     EXPECT_EQ(run.cell(snapshot, 5, 22).character, 0xC6);
     EXPECT_EQ(run.cell(snapshot, 64, 22).character, 0xE3);
     for (int row = 5; row <= 21; ++row) {
@@ -365,8 +351,7 @@ TEST(BadDataFiles, TheSubstanceIndexFile) {
                  expectListIntact(run, snapshot);
              }
          }},
-        {"bytes that move the output leave nothing behind when rows are repainted", controlBytes,
-         "snap PgDn PgDn snap",
+        {"bytes that move the output leave nothing behind when rows are repainted", controlBytes, "snap PgDn PgDn snap",
          [](const HeadlessRun& run, const std::string&) {
              // The moved letters stand outside the name's place on their own rows ...
              EXPECT_EQ(run.cell(1, 6, 8).character, 'W');
@@ -374,8 +359,7 @@ TEST(BadDataFiles, TheSubstanceIndexFile) {
              // ... and are gone once other records take the rows.
              for (int row = 2; row <= 16; ++row) {
                  SCOPED_TRACE(row);
-                 EXPECT_EQ(run.charactersAt(2, 10, 5 + row, 50),
-                           bundledName(14 + static_cast<std::size_t>(row)));
+                 EXPECT_EQ(run.charactersAt(2, 10, 5 + row, 50), bundledName(14 + static_cast<std::size_t>(row)));
                  EXPECT_EQ(run.charactersAt(2, 6, 5 + row, 4), "    ");
                  EXPECT_EQ(run.charactersAt(2, 61, 5 + row, 3), "   ");
              }
@@ -420,8 +404,7 @@ TEST(BadDataFiles, TheSubstanceIndexFile) {
              EXPECT_EQ(run.charactersAt(2, 10, 21, 50), readAtPosition(file, 16));
              EXPECT_NE(readAtPosition(file, 16), bundledName(16));
          }},
-        {"CR-only line ends (records of 51 bytes): as LF-only", withLineEnds("\r"),
-         "snap" + downToRecord16() + " snap",
+        {"CR-only line ends (records of 51 bytes): as LF-only", withLineEnds("\r"), "snap" + downToRecord16() + " snap",
          [](const HeadlessRun& run, const std::string& file) {
              std::vector<std::string> rows;
              for (std::size_t n = 0; n < 16; ++n) rows.push_back(bundledName(n));
@@ -504,8 +487,7 @@ TEST(BadDataFiles, UnreadableFilesShowTheMissingFileWarning) {
         fs::copy_file(dataDirectory / c.file, run.workDirectory() / c.file);
         fs::permissions(run.workDirectory() / c.file, fs::perms::none);
         runOver(run, c.keys);
-        EXPECT_EQ(run.charactersAt(1, c.column, 12, static_cast<int>(std::string(c.warning).size())),
-                  c.warning);
+        EXPECT_EQ(run.charactersAt(1, c.column, 12, static_cast<int>(std::string(c.warning).size())), c.warning);
         expectMainMenu(run, 2);
         fs::permissions(run.workDirectory() / c.file, fs::perms::owner_all);
     }

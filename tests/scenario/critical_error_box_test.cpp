@@ -57,8 +57,7 @@ TEST_F(CriticalErrorScenario, AFailedOpenEndsInTheMissingFileWarning) {
 }
 
 TEST_F(CriticalErrorScenario, ThePlainDisplayShowsThePlainBoxOnTheNthRead) {
-    ASSERT_EQ(run.run({"--device-error", "read:11:C:2", "--", "-"}, "P Enter Space Right Enter snap I Esc Q"),
-              0);
+    ASSERT_EQ(run.run({"--device-error", "read:11:C:2", "--", "-"}, "P Enter Space Right Enter snap I Esc Q"), 0);
     EXPECT_EQ(run.cell(1, 19, 7).character, 0xDA);
     EXPECT_EQ(run.charactersAt(1, 36, 7, 11), "  Chyba !  ");
     EXPECT_EQ(run.charactersAt(1, 28, 11, 18), "      Chybne cteni");

@@ -59,8 +59,7 @@ const std::vector<std::string> alarm{"tone 900", "pause 150", "tone 1500", "paus
 int alarmCount(const HeadlessRun& run) {
     const std::vector<std::string> lines = run.soundLines();
     int count = 0;
-    for (auto at = lines.begin();
-         (at = std::search(at, lines.end(), alarm.begin(), alarm.end())) != lines.end(); ++at)
+    for (auto at = lines.begin(); (at = std::search(at, lines.end(), alarm.begin(), alarm.end())) != lines.end(); ++at)
         ++count;
     return count;
 }
@@ -85,10 +84,8 @@ void expectBox(const HeadlessRun& run, int snapshot, const Fault& fault) {
         EXPECT_EQ(run.charactersAt(snapshot, 32, 10, 18), "Chyba na tiskarne.");
         EXPECT_EQ(run.charactersAt(snapshot, 20, 11, 41), std::string(41, ' '));  // no fault text
     } else {
-        EXPECT_EQ(run.charactersAt(snapshot, 21, 7, 41),
-                  std::string(17, ' ') + "Chyba !" + std::string(17, ' '));
-        EXPECT_EQ(run.charactersAt(snapshot, 32, 9, 17),
-                  std::string("Chyba na disku ") + fault.drive() + ":");
+        EXPECT_EQ(run.charactersAt(snapshot, 21, 7, 41), std::string(17, ' ') + "Chyba !" + std::string(17, ' '));
+        EXPECT_EQ(run.charactersAt(snapshot, 32, 9, 17), std::string("Chyba na disku ") + fault.drive() + ":");
         const std::string& text = faultTexts[static_cast<std::size_t>(fault.code)];
         EXPECT_EQ(run.charactersAt(snapshot, 28, 11, 33), text + std::string(33 - text.size(), ' '));
     }
@@ -158,9 +155,8 @@ TEST(DeviceFaults, EveryCodeOnDiskAndPrinterInEveryKindOfOperation) {
                 expectBox(run, 3, fault);
                 // The lookup failed: the table again with the texts of an element not in the file.
                 const std::vector<std::string> trace = run.traceLines();
-                EXPECT_NE(
-                    std::find(trace.begin(), trace.end(), "text 319 2 1 c 15 \"      Periodic table     \""),
-                    trace.end());
+                EXPECT_NE(std::find(trace.begin(), trace.end(), "text 319 2 1 c 15 \"      Periodic table     \""),
+                          trace.end());
                 expectBox(run, 4, fault);
                 std::vector<int> rows = recordsFrom(1, 15);
                 rows.push_back(-1);  // record 16, whose seek failed
@@ -196,8 +192,7 @@ TEST(DeviceFaults, TheSearchCountsTheRecordsItReads) {
     };
     const Case cases[] = {
         // Record 0 cannot be read; record 1 is found, and Up shows record 0 above it.
-        {"a read fault on the first record", "read:11:C:17", "F7 LShift+1 \"-m\" Enter o Up snap",
-         recordsFrom(0, 16)},
+        {"a read fault on the first record", "read:11:C:17", "F7 LShift+1 \"-m\" Enter o Up snap", recordsFrom(0, 16)},
         // Without the first record to start from, the search finds nothing,
         // not even a name that the file holds further on.
         {"a seek fault on the way to the first record", "seek:6:C", "F7 \"toluene\" Enter o snap x snap", {}},

@@ -113,13 +113,17 @@ TEST(HeadlessHost, SaysWhereARunGoesWrong) {
          0,
          "elemarium-headless: warning: the script snaps, but no snapshot is written without --out DIR\n"},
         {{"--cwd", work, "--keys", "Down q"}, 0, ""},
-        {{"--cwd", work, "--keys", "Down\nUp\tCtrl+"}, 2,
+        {{"--cwd", work, "--keys", "Down\nUp\tCtrl+"},
+         2,
          "elemarium-headless: key script: line 2, column 4: unknown key name: Ctrl+\n"},
-        {{"--cwd", work, "--keys-file", work + "/typo.keys"}, 2,
+        {{"--cwd", work, "--keys-file", work + "/typo.keys"},
+         2,
          "elemarium-headless: key file " + work + "/typo.keys: line 2, column 6: unknown key name: Hyper\n"},
-        {{"--cwd", work, "--keys-file", work + "/quote.keys"}, 2,
+        {{"--cwd", work, "--keys-file", work + "/quote.keys"},
+         2,
          "elemarium-headless: key file " + work + "/quote.keys: line 3, column 6: unterminated quoted text\n"},
-        {{"--cwd", work, "--keys-file", work + "/group.keys"}, 2,
+        {{"--cwd", work, "--keys-file", work + "/group.keys"},
+         2,
          "elemarium-headless: key file " + work + "/group.keys: line 2, column 3: [ without ]\n"},
     };
     for (const Case& c : cases) {
@@ -220,7 +224,8 @@ TEST(HeadlessHost, BadUsageNamesTheProblemWithStatusTwo) {
         {{"--out", "/proc/version"}, "elemarium-headless: cannot write snapshots into /proc/version\n"},
         {{"--trace", "/nonexistent/trace"}, "elemarium-headless: cannot write trace file /nonexistent/trace\n"},
         {{"--adapter", "mda"},
-         "elemarium-headless: unknown adapter: mda (vga, mcga, ega or cga)\nTry 'elemarium-headless --help' for more information.\n"},
+         "elemarium-headless: unknown adapter: mda (vga, mcga, ega or cga)\nTry 'elemarium-headless --help' for more "
+         "information.\n"},
         {{"--cwd", "/nonexistent"}, "elemarium-headless: no data directory /nonexistent\n"},
         {{"--data-dir", "/nonexistent"}, "elemarium-headless: no data directory /nonexistent\n"},
     };

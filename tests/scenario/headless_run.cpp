@@ -43,9 +43,11 @@ HeadlessRun::HeadlessRun() : program_(ELEMARIUM_HEADLESS_PATH) {
 HeadlessRun::~HeadlessRun() { std::filesystem::remove_all(root_); }
 
 int HeadlessRun::run(const std::vector<std::string>& options, const std::string& keys) {
-    std::vector<std::string> arguments{"--cwd",   workDirectory().string(),      "--out",
-                                       outDirectory().string(), "--trace", (root_ / "trace.txt").string(),
-                                       "--sound", (root_ / "sound.txt").string(), "--keys", keys};
+    std::vector<std::string> arguments{"--cwd",   workDirectory().string(),
+                                       "--out",   outDirectory().string(),
+                                       "--trace", (root_ / "trace.txt").string(),
+                                       "--sound", (root_ / "sound.txt").string(),
+                                       "--keys",  keys};
     arguments.insert(arguments.end(), options.begin(), options.end());
     return runRaw(arguments);
 }

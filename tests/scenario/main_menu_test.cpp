@@ -11,8 +11,8 @@ namespace {
 
 using scenario::HeadlessRun;
 
-const char* const itemTexts[] = {"Periodic table        ", "Formulae of organic substances",
-                                 "Info about the program  ", "Quit             "};
+const char* const itemTexts[] = {"Periodic table        ", "Formulae of organic substances", "Info about the program  ",
+                                 "Quit             "};
 
 // Which main-menu item the bar stands on in a snapshot (1..4), 0 if none.
 int selectedItem(const HeadlessRun& run, int snapshot) {
@@ -80,14 +80,14 @@ TEST_P(MainMenuDisplay, ScreenShowsDesktopMenuWithShadowAndStatusLine) {
 // Only the first argument counts, and only "-" exactly chooses the plain display.
 INSTANTIATE_TEST_SUITE_P(
     Arguments, MainMenuDisplay,
-    ::testing::Values(DisplayCase{"none", {}, 0xD1, 0xE2, 0xC6, 0xE3, 0xE0, glyphStatus},
-                      DisplayCase{"dash", {"-"}, 0xDA, 0xBF, 0xC0, 0xD9, 0xB3, plainStatus},
-                      DisplayCase{"dash then more", {"-", "x"}, 0xDA, 0xBF, 0xC0, 0xD9, 0xB3, plainStatus},
-                      DisplayCase{"double dash", {"--", "--"}, 0xD1, 0xE2, 0xC6, 0xE3, 0xE0, glyphStatus},
-                      DisplayCase{"dash x", {"--", "-x"}, 0xD1, 0xE2, 0xC6, 0xE3, 0xE0, glyphStatus},
-                      DisplayCase{"dash second", {"--", "x", "-"}, 0xD1, 0xE2, 0xC6, 0xE3, 0xE0, glyphStatus},
-                      DisplayCase{"cga has no loadable glyphs", {"--adapter", "cga"}, 0xDA, 0xBF, 0xC0, 0xD9,
-                                  0xB3, plainStatus}),
+    ::testing::Values(
+        DisplayCase{"none", {}, 0xD1, 0xE2, 0xC6, 0xE3, 0xE0, glyphStatus},
+        DisplayCase{"dash", {"-"}, 0xDA, 0xBF, 0xC0, 0xD9, 0xB3, plainStatus},
+        DisplayCase{"dash then more", {"-", "x"}, 0xDA, 0xBF, 0xC0, 0xD9, 0xB3, plainStatus},
+        DisplayCase{"double dash", {"--", "--"}, 0xD1, 0xE2, 0xC6, 0xE3, 0xE0, glyphStatus},
+        DisplayCase{"dash x", {"--", "-x"}, 0xD1, 0xE2, 0xC6, 0xE3, 0xE0, glyphStatus},
+        DisplayCase{"dash second", {"--", "x", "-"}, 0xD1, 0xE2, 0xC6, 0xE3, 0xE0, glyphStatus},
+        DisplayCase{"cga has no loadable glyphs", {"--adapter", "cga"}, 0xDA, 0xBF, 0xC0, 0xD9, 0xB3, plainStatus}),
     [](const ::testing::TestParamInfo<DisplayCase>& param) { return testing_support::caseName(param.param.name); });
 
 TEST(MainMenu, OnAMonochromeDisplayTheBarIsBlackOnGrey) {
@@ -103,9 +103,9 @@ TEST(MainMenu, BarMovesWrapsAndJumps) {
         int selected;
     };
     const Case cases[] = {
-        {"", 1},           {"Down", 2},      {"Up", 4},       {"Up Down", 1},     {"Down Down Down Down", 1},
-        {"End", 4},        {"PgDn", 4},      {"End Home", 1}, {"Down PgUp", 1},   {"Left Right", 1},
-        {"Ctrl+B", 2},     {"Ctrl+D", 1},    {"Down Ctrl+N", 2}, {"x 7 F1", 1},
+        {"", 1},       {"Down", 2},   {"Up", 4},          {"Up Down", 1},   {"Down Down Down Down", 1},
+        {"End", 4},    {"PgDn", 4},   {"End Home", 1},    {"Down PgUp", 1}, {"Left Right", 1},
+        {"Ctrl+B", 2}, {"Ctrl+D", 1}, {"Down Ctrl+N", 2}, {"x 7 F1", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);

@@ -57,10 +57,10 @@ Rect cellRect(int atomicNumber) {
 
 int blockColour(int atomicNumber) {
     const ptable_testing::Position at = ptable_testing::positionOf(positions, atomicNumber);
-    if (at.row >= 7) return 2;                        // f: green
+    if (at.row >= 7) return 2;                          // f: green
     if (at.column <= 1 || atomicNumber == 2) return 5;  // s: magenta
-    if (at.column <= 11) return 14;                   // d: yellow
-    return 3;                                         // p: cyan
+    if (at.column <= 11) return 14;                     // d: yellow
+    return 3;                                           // p: cyan
 }
 
 std::string bar(const Rect& r, int colour) {
@@ -80,7 +80,8 @@ std::string numberText(int n) { return std::to_string(n) + (n == 2 || (n >= 4 &&
 // against the table's own data by the unit tests).
 std::vector<std::string> cellLines(int n, int fillColour) {
     const Rect r = cellRect(n);
-    return {bar(r, fillColour), text(r.left + 10, r.top + 15, 0, "  ??"), text(r.left + 10, r.top + 27, 0, numberText(n))};
+    return {bar(r, fillColour), text(r.left + 10, r.top + 15, 0, "  ??"),
+            text(r.left + 10, r.top + 27, 0, numberText(n))};
 }
 
 bool lineMatches(const std::string& actual, const std::string& expected) {
@@ -325,14 +326,10 @@ TEST(ElementBox, ShowsTheElementFromTheDataFileAndReturnsToTheSameCell) {
     EXPECT_EQ(run.cell(1, 20, 4).attribute, 0x1F);
     EXPECT_EQ(run.cell(1, 64, 10).attribute, 0x08);  // the shadow
     const std::pair<int, std::string> lines[] = {
-        {5, "                Iron    Fe "},
-        {7, "Atomic number:     26"},
-        {9, "Relative atomic mass:    55.845"},
-        {11, "Melting point:    1538 oC"},
-        {13, "Boiling point:    2861 oC"},
-        {15, "Electronegativity:  1.83"},
-        {17, "Density:    7874 kg. m-3"},
-        {19, "Oxidation states:           +3,+2"},
+        {5, "                Iron    Fe "},     {7, "Atomic number:     26"},
+        {9, "Relative atomic mass:    55.845"}, {11, "Melting point:    1538 oC"},
+        {13, "Boiling point:    2861 oC"},      {15, "Electronegativity:  1.83"},
+        {17, "Density:    7874 kg. m-3"},       {19, "Oxidation states:           +3,+2"},
     };
     for (const auto& [row, expected] : lines) {
         SCOPED_TRACE(row);
@@ -392,8 +389,10 @@ TEST(ElementBox, AnElementMissingFromTheFileOnlyPassesThroughTextMode) {
 
 TEST(ElementBox, ShortAndOverlongLinesShowEmptyOrCutFieldsNeverAnotherElements) {
     HeadlessRun run;
-    const std::string longLine = "4|" + std::string(100, 'a') + "3|lithium|Li|6.94|" + std::string(300 - 120, '9') + "\n";
-    writeDataFile(run, "1|vodik|H|1.008|-259.14|-252.87|2.20|Hydrogen|0.0899|+1,-1\n" + longLine + "2|helium|He|4.0026\n");
+    const std::string longLine =
+        "4|" + std::string(100, 'a') + "3|lithium|Li|6.94|" + std::string(300 - 120, '9') + "\n";
+    writeDataFile(run,
+                  "1|vodik|H|1.008|-259.14|-252.87|2.20|Hydrogen|0.0899|+1,-1\n" + longLine + "2|helium|He|4.0026\n");
     ASSERT_EQ(run.run({}, "p Enter x Right Enter snap x Right Down Enter snap x"), 0);
     // Helium after hydrogen: only the first four fields, the rest empty.
     EXPECT_EQ(run.charactersAt(1, 23, 5, 27), "                        He ");

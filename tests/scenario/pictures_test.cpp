@@ -31,9 +31,10 @@ struct Screen {
     bool paper;
 };
 const Screen screens[] = {
-    {"a chain", "f Enter snap", false},                        // 1-butanol
+    {"a chain", "f Enter snap", false},  // 1-butanol
     // 1.2-xylene, the 15th record
-    {"a ring with a circle", "f [ Down Down Down Down Down Down Down Down Down Down Down Down Down Down ] Enter snap", false},
+    {"a ring with a circle", "f [ Down Down Down Down Down Down Down Down Down Down Down Down Down Down ] Enter snap",
+     false},
     {"a natural product", "f F7 \"morphine\" Enter Enter snap", false},
     {"the periodic table", "p Right Down snap", false},
     {"a ring on paper", "f [ Down Down Down Down Down Down Down Down Down Down Down Down Down Down ] Enter snap", true},
@@ -139,9 +140,9 @@ void expectSamePixelsWithinOne(const RgbPicture& png, const RgbPicture& raster) 
                 return shown == background ? channelDistance(c, shown) <= sameColour
                                            : 4 * channelDistance(c, shown) <= 3 * fullWay;
             });
-            const bool rasterOk = pure(drawn)
-                                      ? near(png, x, y, [&](std::uint32_t c) { return channelDistance(c, drawn) <= sameColour; })
-                                      : near(png, x, y, [&](std::uint32_t c) { return c != background; });
+            const bool rasterOk =
+                pure(drawn) ? near(png, x, y, [&](std::uint32_t c) { return channelDistance(c, drawn) <= sameColour; })
+                            : near(png, x, y, [&](std::uint32_t c) { return c != background; });
             if ((!pngOk || !rasterOk) && ++misplaced <= 5) {
                 ADD_FAILURE() << "pixel " << x << "," << y << ": PNG " << std::hex << shown << ", SVG " << drawn;
             }

@@ -62,97 +62,142 @@ TEST_P(SaidOnScreens, KeysGiveTheseUtterances) {
 }
 
 const SpeechCase speechCases[] = {
-    {"MainMenuMovesWrapAndHotkeyQuits", {}, {}, "Up Down Down q",
-     mainMenu + Lines{polite("Quit, 4 of 4"), polite("Periodic table, 1 of 4"),
-                      polite("Formulae of organic substances, 2 of 4")} + quitFromMenu},
-    {"InfoBoxSaysItsTextAndTheKeyThatClosesIt", {}, {}, "i Space q",
-     mainMenu + Lines{polite("Info about the program, 3 of 4"),
-                      assertive("Electronic encyclopedia of organic substances and periodic table Elemarium 2.0. "
-                                "Press any key to continue.")} + mainMenu + quitFromMenu},
-    {"TableWalkToIronAndItsBox", {}, {"prvkyus.dat"},
+    {"MainMenuMovesWrapAndHotkeyQuits",
+     {},
+     {},
+     "Up Down Down q",
+     mainMenu +
+         Lines{polite("Quit, 4 of 4"), polite("Periodic table, 1 of 4"),
+               polite("Formulae of organic substances, 2 of 4")} +
+         quitFromMenu},
+    {"InfoBoxSaysItsTextAndTheKeyThatClosesIt",
+     {},
+     {},
+     "i Space q",
+     mainMenu +
+         Lines{polite("Info about the program, 3 of 4"),
+               assertive("Electronic encyclopedia of organic substances and periodic table Elemarium 2.0. "
+                         "Press any key to continue.")} +
+         mainMenu + quitFromMenu},
+    {"TableWalkToIronAndItsBox",
+     {},
+     {"prvkyus.dat"},
      "p Down Down Down Right Right Right Right Right Right Right Enter Space Esc q",
-     mainMenu + Lines{polite("Periodic table, 1 of 4"), screenName("Periodic table"),
-                      assertive("Periodic table. Hydrogen, H, 1, group 1, period 1"),
-                      polite("Lithium, Li, 3, group 1, period 2"), polite("Sodium, Na, 11, group 1, period 3"),
-                      polite("Potassium, K, 19, group 1, period 4"), polite("Calcium, Ca, 20, group 2, period 4"),
-                      polite("Scandium, Sc, 21, group 3, period 4"), polite("Titanium, Ti, 22, group 4, period 4"),
-                      polite("Vanadium, V, 23, group 5, period 4"), polite("Chromium, Cr, 24, group 6, period 4"),
-                      polite("Manganese, Mn, 25, group 7, period 4"), polite("Iron, Fe, 26, group 8, period 4"),
-                      screenName("Element description"), assertive(ironBox), screenName("Periodic table"),
-                      assertive("Periodic table. Iron, Fe, 26, group 8, period 4")} +
+     mainMenu +
+         Lines{polite("Periodic table, 1 of 4"), screenName("Periodic table"),
+               assertive("Periodic table. Hydrogen, H, 1, group 1, period 1"),
+               polite("Lithium, Li, 3, group 1, period 2"), polite("Sodium, Na, 11, group 1, period 3"),
+               polite("Potassium, K, 19, group 1, period 4"), polite("Calcium, Ca, 20, group 2, period 4"),
+               polite("Scandium, Sc, 21, group 3, period 4"), polite("Titanium, Ti, 22, group 4, period 4"),
+               polite("Vanadium, V, 23, group 5, period 4"), polite("Chromium, Cr, 24, group 6, period 4"),
+               polite("Manganese, Mn, 25, group 7, period 4"), polite("Iron, Fe, 26, group 8, period 4"),
+               screenName("Element description"), assertive(ironBox), screenName("Periodic table"),
+               assertive("Periodic table. Iron, Fe, 26, group 8, period 4")} +
          mainMenu + quitFromMenu},
-    {"TableWithoutItsDataFileSaysSymbolsAndTheWarning", {}, {}, "p Right Enter Space Esc q",
-     mainMenu + Lines{polite("Periodic table, 1 of 4"), screenName("Periodic table"),
-                      assertive("Periodic table. H, 1, group 1, period 1"), polite("He, 2, group 18, period 1"),
-                      assertive("Warning! PRVKYUS.DAT not found in the current directory. Press any key to continue."),
-                      screenName("Periodic table"), assertive("Periodic table. He, 2, group 18, period 1")} +
+    {"TableWithoutItsDataFileSaysSymbolsAndTheWarning",
+     {},
+     {},
+     "p Right Enter Space Esc q",
+     mainMenu +
+         Lines{polite("Periodic table, 1 of 4"), screenName("Periodic table"),
+               assertive("Periodic table. H, 1, group 1, period 1"), polite("He, 2, group 18, period 1"),
+               assertive("Warning! PRVKYUS.DAT not found in the current directory. Press any key to continue."),
+               screenName("Periodic table"), assertive("Periodic table. He, 2, group 18, period 1")} +
          mainMenu + quitFromMenu},
-    {"ListMovesAndPagesSayTheRecordUnderTheBar", {}, {"vzorceus.ndx"}, "f Up Down PgDn PgDn Esc q",
+    {"ListMovesAndPagesSayTheRecordUnderTheBar",
+     {},
+     {"vzorceus.ndx"},
+     "f Up Down PgDn PgDn Esc q",
      mainMenu + Lines{polite("Formulae of organic substances, 2 of 4")} + listAppears +
          Lines{polite("1-butanol, 1 of 179"), polite("1-methyl-2-pyridylpyrolidine, 2 of 179"),
                polite("1.3-diazine, 16 of 179"), polite("1.3-diazine, 16 of 179")} +
          mainMenu + quitFromMenu},
-    {"SearchEchoesTypingThenSaysTheRecordFoundAndItsFormula", {}, {"vzorceus.ndx"},
+    {"SearchEchoesTypingThenSaysTheRecordFoundAndItsFormula",
+     {},
+     {"vzorceus.ndx"},
      "f F7 b e n x Backspace z Enter Enter Space Esc q",
      mainMenu + Lines{polite("Formulae of organic substances, 2 of 4")} + listAppears +
          Lines{assertive(searchPrompt), polite("b"), polite("e"), polite("n"), polite("x"), polite("x"), polite("z"),
-               assertive("Searching..."), assertive("Found: benzaldehyde, 48 of 179"),
-               screenName("Structural formula"),
+               assertive("Searching..."), assertive("Found: benzaldehyde, 48 of 179"), screenName("Structural formula"),
                assertive("BENZALDEHYDE, BENZENECARBALDEHYDE. Press any key to return to the list."),
                screenName("Organic substances"), assertive("Organic substances. benzaldehyde, 48 of 179")} +
          mainMenu + quitFromMenu},
-    {"CaffeineFormulaSaysItsTitle", {}, {"vzorceus.ndx"}, "f F7 c a f Enter Enter Space Esc q",
+    {"CaffeineFormulaSaysItsTitle",
+     {},
+     {"vzorceus.ndx"},
+     "f F7 c a f Enter Enter Space Esc q",
      mainMenu + Lines{polite("Formulae of organic substances, 2 of 4")} + listAppears +
          Lines{assertive(searchPrompt), polite("c"), polite("a"), polite("f"), assertive("Searching..."),
                assertive("Found: caffeine, 60 of 179"), screenName("Structural formula"),
                assertive("CAFFEINE, or 1,3,7-TRIMETHYLXANTHINE. Press any key to return to the list."),
                screenName("Organic substances"), assertive("Organic substances. caffeine, 60 of 179")} +
          mainMenu + quitFromMenu},
-    {"NotFoundWarningThenTheBarAgain", {}, {"vzorceus.ndx"}, "f Down F7 x y Enter Space F7 Esc Esc q",
+    {"NotFoundWarningThenTheBarAgain",
+     {},
+     {"vzorceus.ndx"},
+     "f Down F7 x y Enter Space F7 Esc Esc q",
      mainMenu + Lines{polite("Formulae of organic substances, 2 of 4")} + listAppears +
          Lines{polite("1-methyl-2-pyridylpyrolidine, 2 of 179"), assertive(searchPrompt), polite("x"), polite("y"),
-               assertive("Searching..."),
-               assertive("Warning! Substance not found. Press any key to continue."),
+               assertive("Searching..."), assertive("Warning! Substance not found. Press any key to continue."),
                polite("1-methyl-2-pyridylpyrolidine, 2 of 179"), assertive(searchPrompt),
                polite("1-methyl-2-pyridylpyrolidine, 2 of 179")} +
          mainMenu + quitFromMenu},
-    {"EditingKeysInTheSearchField", {}, {"vzorceus.ndx"}, "f F7 a b Left Left Del Ins Ins Esc Esc q",
+    {"EditingKeysInTheSearchField",
+     {},
+     {"vzorceus.ndx"},
+     "f F7 a b Left Left Del Ins Ins Esc Esc q",
      mainMenu + Lines{polite("Formulae of organic substances, 2 of 4")} + listAppears +
          Lines{assertive(searchPrompt), polite("a"), polite("b"), polite("b"), polite("a"), polite("a"),
                polite("Insert"), polite("Overwrite"), polite("1-butanol, 1 of 179")} +
          mainMenu + quitFromMenu},
     // The Czech box says its Czech with the accents in either glyph set.
-    {"CriticalErrorBoxInGlyphMode", {"--device-error", "open:2:B"}, {}, "f Right Left Right Enter Space q",
-     mainMenu + Lines{polite("Formulae of organic substances, 2 of 4"),
-                      assertive("Chyba! Chyba na disku B: Disk není připraven. Opakovat, 1 of 3"),
-                      polite("Zrušit, 2 of 3"), polite("Opakovat, 1 of 3"), polite("Zrušit, 2 of 3"),
-                      assertive("Warning! VZORCEUS.NDX not found in the current directory. Press any key to "
-                                "continue.")} +
+    {"CriticalErrorBoxInGlyphMode",
+     {"--device-error", "open:2:B"},
+     {},
+     "f Right Left Right Enter Space q",
+     mainMenu +
+         Lines{polite("Formulae of organic substances, 2 of 4"),
+               assertive("Chyba! Chyba na disku B: Disk není připraven. Opakovat, 1 of 3"), polite("Zrušit, 2 of 3"),
+               polite("Opakovat, 1 of 3"), polite("Zrušit, 2 of 3"),
+               assertive("Warning! VZORCEUS.NDX not found in the current directory. Press any key to "
+                         "continue.")} +
          mainMenu + quitFromMenu},
-    {"CriticalErrorBoxInPlainMode", {"--device-error", "open:5:A", "-"}, {}, "f Enter Space q",
-     mainMenu + Lines{polite("Formulae of organic substances, 2 of 4"),
-                      assertive("Chyba! Chyba na disku A: Špatný požadavek. Opakovat, 1 of 3"),
-                      assertive("Warning! VZORCEUS.NDX not found in the current directory. Press any key to "
-                                "continue.")} +
+    {"CriticalErrorBoxInPlainMode",
+     {"--device-error", "open:5:A", "-"},
+     {},
+     "f Enter Space q",
+     mainMenu +
+         Lines{polite("Formulae of organic substances, 2 of 4"),
+               assertive("Chyba! Chyba na disku A: Špatný požadavek. Opakovat, 1 of 3"),
+               assertive("Warning! VZORCEUS.NDX not found in the current directory. Press any key to "
+                         "continue.")} +
          mainMenu + quitFromMenu},
     // A record that cannot be read draws nothing, and says so.
-    {"FormulaScreenWithoutADrawing", {"--device-error", "seek:2:A"}, {"vzorceus.ndx"}, "f Enter z Space Esc q",
+    {"FormulaScreenWithoutADrawing",
+     {"--device-error", "seek:2:A"},
+     {"vzorceus.ndx"},
+     "f Enter z Space Esc q",
      mainMenu + Lines{polite("Formulae of organic substances, 2 of 4")} + listAppears +
          Lines{assertive("Chyba! Chyba na disku A: Disk není připraven. Opakovat, 1 of 3"), polite("Zrušit, 2 of 3"),
-               screenName("Structural formula"),
-               assertive("No formula is drawn. Press any key to return to the list."),
+               screenName("Structural formula"), assertive("No formula is drawn. Press any key to return to the list."),
                screenName("Organic substances"), assertive("Organic substances. 1-butanol, 1 of 179")} +
          mainMenu + quitFromMenu},
-    {"CriticalErrorBoxForThePrinter", {"--device-error", "open:9:printer"}, {}, "f i Space q",
-     mainMenu + Lines{polite("Formulae of organic substances, 2 of 4"),
-                      assertive("Chyba! Chyba na tiskárně. Opakovat, 1 of 3"), polite("Ignorovat, 3 of 3"),
-                      assertive("Warning! VZORCEUS.NDX not found in the current directory. Press any key to "
-                                "continue.")} +
+    {"CriticalErrorBoxForThePrinter",
+     {"--device-error", "open:9:printer"},
+     {},
+     "f i Space q",
+     mainMenu +
+         Lines{polite("Formulae of organic substances, 2 of 4"),
+               assertive("Chyba! Chyba na tiskárně. Opakovat, 1 of 3"), polite("Ignorovat, 3 of 3"),
+               assertive("Warning! VZORCEUS.NDX not found in the current directory. Press any key to "
+                         "continue.")} +
          mainMenu + quitFromMenu},
 };
 
 INSTANTIATE_TEST_SUITE_P(Speech, SaidOnScreens, ::testing::ValuesIn(speechCases),
-                         [](const ::testing::TestParamInfo<SpeechCase>& testCase) { return std::string(testCase.param.name); });
+                         [](const ::testing::TestParamInfo<SpeechCase>& testCase) {
+                             return std::string(testCase.param.name);
+                         });
 
 // With speech off, the table opens the element data file only for the element
 // box, as it always did: a fault on the first open strikes at Enter, not when

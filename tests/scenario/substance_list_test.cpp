@@ -49,7 +49,8 @@ void expectRowsFrom(const HeadlessRun& run, int snapshot, int top) {
     for (int row = 1; row <= 16; ++row) {
         SCOPED_TRACE(row);
         const int record = top + row - 1;
-        EXPECT_EQ(run.charactersAt(snapshot, 10, 5 + row, 50), record <= 178 ? recordName(record) : std::string(50, ' '));
+        EXPECT_EQ(run.charactersAt(snapshot, 10, 5 + row, 50),
+                  record <= 178 ? recordName(record) : std::string(50, ' '));
     }
 }
 
@@ -71,10 +72,11 @@ TEST_F(SubstanceList, EntryShowsTheFirstSixteenRecordsWithTheBarOnRowOne) {
     EXPECT_EQ(run.cell(1, 10, 7).attribute, 0x1F);
     EXPECT_EQ(run.charactersAt(1, 5, 4, 60), std::string(21, ' ') + "Choose a substance" + std::string(21, ' '));
     EXPECT_EQ(run.cell(1, 5, 4).attribute, 0x2F);
-    EXPECT_EQ(run.cell(1, 5, 22).character, 0xC6);  // frame style 4
+    EXPECT_EQ(run.cell(1, 5, 22).character, 0xC6);   // frame style 4
     EXPECT_EQ(run.cell(1, 66, 10).attribute, 0x08);  // shadow
-    EXPECT_EQ(run.charactersAt(1, 1, 25, 80), std::string(" \xC9\xFA,\xCA\xFB, PgUp, PgDn - Browse") + std::string(16, ' ') +
-                                                   "ENTER - Display    F7 - Search" + std::string(7, ' '));
+    EXPECT_EQ(run.charactersAt(1, 1, 25, 80), std::string(" \xC9\xFA,\xCA\xFB, PgUp, PgDn - Browse") +
+                                                  std::string(16, ' ') + "ENTER - Display    F7 - Search" +
+                                                  std::string(7, ' '));
     // Esc: back to the main menu, first entry selected.
     EXPECT_EQ(run.charactersAt(2, 25, 8, 14), "Periodic table");
     EXPECT_EQ(run.cell(2, 25, 8).attribute, 0x0F);
@@ -85,8 +87,8 @@ TEST_F(SubstanceList, PlainAndMonochromeDisplays) {
     EXPECT_EQ(run.charactersAt(1, 1, 25, 80),
               "Arrows, PgUp, PdDn - Browse         ENTER - Display formula          F7 - Search");
     EXPECT_EQ(run.cell(1, 8, 6).attribute, 0x70);
-    EXPECT_EQ(run.cell(1, 5, 22).character, 0xC0);  // frame style 1
-    EXPECT_EQ(run.cell(1, 5, 5).attribute, 0x10);   // frame in 0x10 without colour
+    EXPECT_EQ(run.cell(1, 5, 22).character, 0xC0);   // frame style 1
+    EXPECT_EQ(run.cell(1, 5, 5).attribute, 0x10);    // frame in 0x10 without colour
     EXPECT_EQ(run.cell(1, 66, 10).attribute, 0x00);  // shadow in 0x00 without colour
 }
 
@@ -123,7 +125,7 @@ TEST_F(SubstanceList, KeysMoveBarScrollAndPage) {
 
 // Keys that put record 163 on row 16 (the window showing 148 to 163).
 std::string toRecord163OnRow16() {
-    std::string keys = "PgDn";                          // record 15, row 16
+    std::string keys = "PgDn";                         // record 15, row 16
     for (int i = 0; i < 9; ++i) keys += " PgDn PgDn";  // 15 records further each time: 150
     for (int i = 0; i < 13; ++i) keys += " Down";      // 163, scrolling
     return keys;
@@ -224,9 +226,11 @@ TEST_F(SubstanceList, SearchDialogShowsTheFieldWithTheCursor) {
 
 TEST_F(SubstanceList, AHitNearTheEndLeavesTheRowsBelowTheLastRecordBlank) {
     const std::string name = recordName(170).substr(0, recordName(170).find_last_not_of(' ') + 1);
-    ASSERT_EQ(run.run({}, "f F7 \"" + name + "\" Enter snap Down Down Down Down Down Down Down Down Down snap PgDn snap Esc Esc"), 0);
+    ASSERT_EQ(run.run({}, "f F7 \"" + name +
+                              "\" Enter snap Down Down Down Down Down Down Down Down Down snap PgDn snap Esc Esc"),
+              0);
     EXPECT_EQ(viewOf(run, 1), (ListView{170, 1}));
-    expectRowsFrom(run, 1, 170);  // rows 10 to 16 blank
+    expectRowsFrom(run, 1, 170);                    // rows 10 to 16 blank
     EXPECT_EQ(viewOf(run, 2), (ListView{170, 9}));  // Down stops at record 178 on row 9
     EXPECT_EQ(viewOf(run, 3), (ListView{170, 9}));  // PgDn on 178 changes nothing
 }
@@ -238,7 +242,7 @@ TEST_F(SubstanceList, AMissWarnsAndLeavesTheListAsItWas) {
     EXPECT_EQ(viewOf(run, 3), viewOf(run, 1));
     expectRowsFrom(run, 3, viewOf(run, 1).top);
     EXPECT_EQ(run.charactersAt(3, 1, 25, 6), std::string(" \xC9\xFA,\xCA\xFB"));  // the list's status line again
-    EXPECT_EQ(viewOf(run, 4), viewOf(run, 1));  // Esc in the field: nothing changes
+    EXPECT_EQ(viewOf(run, 4), viewOf(run, 1));                                    // Esc in the field: nothing changes
 }
 
 TEST_F(SubstanceList, AfterAHitEnterShowsTheFormulaOfTheRecordFound) {
@@ -270,7 +274,13 @@ TEST_F(SubstanceList, AShortFileShowsBlankRowsPastItsEnd) {
 TEST_F(SubstanceList, BrokenRecordsNeverBreakTheList) {
     // Records of the wrong length, control bytes, NULs and a line of 300 bytes.
     std::string bytes = "short\r\nno carriage return\n";
-    bytes += std::string("tab\there\x07" "bell\x08" "back\rreturn\x00" "nul after", 35) + "\r\n";
+    bytes += std::string(
+                 "tab\there\x07"
+                 "bell\x08"
+                 "back\rreturn\x00"
+                 "nul after",
+                 35) +
+             "\r\n";
     bytes += std::string(300, 'x') + "\n";
     for (int i = 0; i < 256; ++i) bytes += static_cast<char>(i);
     writeIndex(run, bytes);

@@ -35,11 +35,9 @@ struct Key {
     std::uint8_t scan = 0;
     std::uint8_t printed = 0;
 };
-const Key left{scanCode::left}, right{scanCode::right}, up{scanCode::up}, down{scanCode::down}, home{scanCode::home}, end{scanCode::end}, enter{scanCode::enter, 13},
-    escape{scanCode::escape, 27};
-Key letter(char c) {
-    return {scanCode::a, static_cast<std::uint8_t>(c)};
-}
+const Key left{scanCode::left}, right{scanCode::right}, up{scanCode::up}, down{scanCode::down}, home{scanCode::home},
+    end{scanCode::end}, enter{scanCode::enter, 13}, escape{scanCode::escape, 27};
+Key letter(char c) { return {scanCode::a, static_cast<std::uint8_t>(c)}; }
 
 template <std::size_t N>
 std::string kamenicky(const std::array<char, N>& bytes) {
@@ -99,8 +97,7 @@ protected:
         return result;
     }
     static void expectAttribute(int column, int row, int length, std::uint8_t attribute) {
-        for (int i = 0; i < length; ++i)
-            EXPECT_EQ(at(column + i, row).attribute, attribute) << "column " << column + i;
+        for (int i = 0; i < length; ++i) EXPECT_EQ(at(column + i, row).attribute, attribute) << "column " << column + i;
     }
     testing_support::MachineFixture machine;
 };
@@ -186,8 +183,7 @@ TEST_F(CriticalErrorBoxTest, APrinterErrorNamesThePrinterAndShowsNoFault) {
     for (const bool glyphs : {true, false}) {
         SCOPED_TRACE(glyphs ? "glyph mode" : "plain mode");
         setGlyphMode(glyphs);
-        const std::string device =
-            glyphs ? kamenicky(toKamenicky("Chyba na tiskárně")) : "Chyba na tiskarne.";
+        const std::string device = glyphs ? kamenicky(toKamenicky("Chyba na tiskárně")) : "Chyba na tiskarne.";
         show(9, true, 0, {enter}, [&] {
             EXPECT_EQ(charactersAt(32, 10, static_cast<int>(device.size())), device);
             expectAttribute(32, 10, static_cast<int>(device.size()), 0x4E);
@@ -326,8 +322,7 @@ TEST_F(CriticalErrorHandlerTest, TheFailedOperationReportsTheChosenValue) {
     std::array<char, 10> line{};
     EXPECT_TRUE(platform::readLine(file, line));
     ASSERT_TRUE(platform::seekTo(file, 0));
-    type({letter('o')},
-         [&] { EXPECT_EQ(charactersAt(28, 11, 18), kamenicky(toKamenicky("      Chybné čtení"))); });
+    type({letter('o')}, [&] { EXPECT_EQ(charactersAt(28, 11, 18), kamenicky(toKamenicky("      Chybné čtení"))); });
     EXPECT_FALSE(platform::readLine(file, line));
     EXPECT_EQ(platform::lastFileError(), 1);
     EXPECT_TRUE(machine.host.inputs.empty());

@@ -180,9 +180,9 @@ TEST(ProgramGlyphSet, FramesButtonsAndTwoCellGlyphsJoinWithoutGaps) {
 TEST(ProgramGlyphSet, EveryKamenickyLetterIsDrawnAndDiffersFromItsBaseLetter) {
     // The unaccented letter of each code 0x80..0xAB; ß is set against B.
     constexpr std::string_view baseLetters =
-        "CuedaDTceELIllAA"   // 80: Č ü é ď ä Ď Ť č ě Ě Ĺ Í ľ ĺ Ä Á
-        "EzZooOuUyOUSLYRt"   // 90: É ž Ž ô ö Ó ů Ú ý Ö Ü Š Ľ Ý Ř ť
-        "aiounNUBsrrR";      // A0: á í ó ú ň Ň Ů ß š ř ŕ Ŕ
+        "CuedaDTceELIllAA"  // 80: Č ü é ď ä Ď Ť č ě Ě Ĺ Í ľ ĺ Ä Á
+        "EzZooOuUyOUSLYRt"  // 90: É ž Ž ô ö Ó ů Ú ý Ö Ü Š Ľ Ý Ř ť
+        "aiounNUBsrrR";     // A0: á í ó ú ň Ň Ů ß š ř ŕ Ŕ
     for (const int height : {16, 14}) {
         const GlyphSet& set = screen::programGlyphSet(height);
         const std::vector<std::uint8_t> blank(static_cast<std::size_t>(height), 0);
@@ -236,7 +236,7 @@ TEST(GlyphAdapterClass, DisplayCombinationCodesNameTheClassOrKeepTheOneFoundBefo
         for (const AdapterClass before : {AdapterClass::none, AdapterClass::egaClass, AdapterClass::vgaClass}) {
             SCOPED_TRACE("code " + std::to_string(code) + ", before " + std::to_string(static_cast<int>(before)));
             AdapterClass wanted = before;
-            if (code == 2) wanted = AdapterClass::none;                    // CGA
+            if (code == 2) wanted = AdapterClass::none;                   // CGA
             if (code == 4 || code == 5) wanted = AdapterClass::egaClass;  // EGA
             if (code == 6 || code == 7 || code == 8 || code == 11 || code == 12) wanted = AdapterClass::vgaClass;
             EXPECT_EQ(screen::adapterClassOfCombination(static_cast<std::uint8_t>(code), before), wanted);
@@ -267,7 +267,10 @@ protected:
     }
     static bool screenIsClear() {
         const auto& cells = platform::textBuffer();
-        return std::all_of(cells.begin(), cells.end(), [](platform::Cell c) { return c == platform::Cell{' ', 0x07}; }) &&
+        return std::all_of(cells.begin(), cells.end(),
+                           [](platform::Cell c) {
+                               return c == platform::Cell{' ', 0x07};
+                           }) &&
                platform::cursorPosition() == platform::CellPosition{} &&
                platform::cursorShape() == platform::CursorShape::underline;
     }
@@ -323,17 +326,15 @@ TEST_P(GlyphSetInstall, InstallLoadsTheSetOfTheAdaptersHeightAndRestoreTakesItAw
     EXPECT_EQ(&platform::glyphsInForce(), &standard);
 }
 
-INSTANTIATE_TEST_SUITE_P(Adapters, GlyphSetInstall,
-                         ::testing::Values(AdapterCase{Adapter::vga, false, 16, 16},
-                                           AdapterCase{Adapter::vga, true, 16, 16},
-                                           AdapterCase{Adapter::mcga, false, 16, 16},
-                                           AdapterCase{Adapter::mcga, true, 16, 16},
-                                           AdapterCase{Adapter::ega, false, 14, 14},
-                                           AdapterCase{Adapter::ega, true, 14, 14},
-                                           AdapterCase{Adapter::cga, false, 0, 8}),
-                         [](const ::testing::TestParamInfo<AdapterCase>& param) {
-                             return testing_support::adapterCaseName(param.param.adapter, param.param.mono);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Adapters, GlyphSetInstall,
+    ::testing::Values(AdapterCase{Adapter::vga, false, 16, 16}, AdapterCase{Adapter::vga, true, 16, 16},
+                      AdapterCase{Adapter::mcga, false, 16, 16}, AdapterCase{Adapter::mcga, true, 16, 16},
+                      AdapterCase{Adapter::ega, false, 14, 14}, AdapterCase{Adapter::ega, true, 14, 14},
+                      AdapterCase{Adapter::cga, false, 0, 8}),
+    [](const ::testing::TestParamInfo<AdapterCase>& param) {
+        return testing_support::adapterCaseName(param.param.adapter, param.param.mono);
+    });
 
 // --- Text dumps --------------------------------------------------------------
 

@@ -34,9 +34,11 @@ struct Key {
     std::uint8_t printed = 0;
     bool ctrl = false;
 };
-const Key up{scanCode::up}, down{scanCode::down}, left{scanCode::left}, right{scanCode::right}, home{scanCode::home}, end{scanCode::end}, pageUp{scanCode::pageUp}, pageDown{scanCode::pageDown},
-    ins{scanCode::insert}, del{scanCode::del}, f1{scanCode::f1}, f7{scanCode::f7}, f10{scanCode::f10}, tab{scanCode::tab, 9}, enter{scanCode::enter, 13}, escape{scanCode::escape, 27},
-    backspace{scanCode::backspace, 8}, ctrlN{scanCode::n, 'n', true}, ctrlJ{scanCode::j, 'j', true};
+const Key up{scanCode::up}, down{scanCode::down}, left{scanCode::left}, right{scanCode::right}, home{scanCode::home},
+    end{scanCode::end}, pageUp{scanCode::pageUp}, pageDown{scanCode::pageDown}, ins{scanCode::insert},
+    del{scanCode::del}, f1{scanCode::f1}, f7{scanCode::f7}, f10{scanCode::f10}, tab{scanCode::tab, 9},
+    enter{scanCode::enter, 13}, escape{scanCode::escape, 27}, backspace{scanCode::backspace, 8},
+    ctrlN{scanCode::n, 'n', true}, ctrlJ{scanCode::j, 'j', true};
 
 using Keys = std::vector<Key>;
 
@@ -55,13 +57,9 @@ Keys operator+(Keys a, Key b) {
     a.push_back(b);
     return a;
 }
-Keys operator+(Key a, const Keys& b) {
-    return Keys{a} + b;
-}
+Keys operator+(Key a, const Keys& b) { return Keys{a} + b; }
 
-Keys repeated(Key key, int times) {
-    return Keys(static_cast<std::size_t>(times), key);
-}
+Keys repeated(Key key, int times) { return Keys(static_cast<std::size_t>(times), key); }
 
 // The text padded with spaces to the width of a field.
 std::string padded(std::string text, std::size_t width) {
@@ -125,8 +123,7 @@ TEST_F(InputFormTest, EditingTheSearchField) {
         {"Esc keeps what was typed", typed("ab") + escape, "ab", 27},
         {"a comma is stored as a full stop", typed("1,2-di") + enter, "1.2-di", 13},
         {"Del removes under the cursor", typed("abcd") + home + right + del + enter, "acd", 13},
-        {"Backspace removes before the cursor", typed("abcd") + backspace + backspace + typed("x") + enter,
-         "abx", 13},
+        {"Backspace removes before the cursor", typed("abcd") + backspace + backspace + typed("x") + enter, "abx", 13},
         {"Backspace on the first position does nothing", typed("abc") + home + backspace + enter, "abc", 13},
         {"Left moves back", typed("abc") + left + typed("x") + enter, "abx", 13},
         // Keys that restart the field: the next character clears it first.
@@ -142,10 +139,9 @@ TEST_F(InputFormTest, EditingTheSearchField) {
         {"restart by F10", typed("abc") + f10 + typed("x") + enter, "x", 13},
         {"restart by code 10", typed("abc") + ctrlJ + typed("x") + enter, "x", 13},
         {"restart by Left on the first position", typed("abc") + home + left + typed("x") + enter, "x", 13},
-        {"restart by Right on the last position",
-         typed("abc") + home + repeated(right, 50) + typed("x") + enter, "x", 13},
-        {"without a restart the cursor key is kept", typed("abc") + home + right + typed("x") + enter, "axc",
+        {"restart by Right on the last position", typed("abc") + home + repeated(right, 50) + typed("x") + enter, "x",
          13},
+        {"without a restart the cursor key is kept", typed("abc") + home + right + typed("x") + enter, "axc", 13},
         // Editing keys pressed first in an edit do not clear the field.
         {"Right first", typed("abc") + home + right + typed("x") + enter, "axc", 13},
         {"Right then Left first", typed("abc") + home + right + left + typed("x") + enter, "xbc", 13},
@@ -183,10 +179,8 @@ TEST_F(InputFormTest, SmallFieldsKeepTheLastPositionAndInsertDropsItsCharacter) 
         {"typing past the end replaces the last character", typed("abcdef") + enter, "abcf", 13},
         {"Right on the last position restarts", typed("abcd") + right + typed("x") + enter, "x", 13},
         {"Del on the last position", typed("abcd") + del + enter, "abc ", 13},
-        {"insert drops the last character", typed("abcd") + home + right + left + ins + typed("x") + enter,
-         "xabc", 13},
-        {"insert in the middle", typed("abcd") + home + right + right + ins + typed("xy") + enter, "abxy",
-         13},
+        {"insert drops the last character", typed("abcd") + home + right + left + ins + typed("x") + enter, "xabc", 13},
+        {"insert in the middle", typed("abcd") + home + right + right + ins + typed("xy") + enter, "abxy", 13},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -232,9 +226,8 @@ TEST_F(InputFormTest, TheFieldStartsBlankWithTheCursorOnItsFirstCellAndFollowsTh
 }
 
 TEST_F(InputFormTest, TemplateCharactersAreShownAndSkippedAndTheFieldIsClippedToTheWindow) {
-    openWindow(
-        {10, 10, 20, 14},
-        {.interiorAttribute = 0x10, .frameStyle = 1, .frameAttribute = 0x1F});  // inside: columns 11 to 19
+    openWindow({10, 10, 20, 14},
+               {.interiorAttribute = 0x10, .frameStyle = 1, .frameAttribute = 0x1F});  // inside: columns 11 to 19
     std::array<char, 5> date{};
     std::array<char, 20> wide{};
     beginForm(0x0F, 0x70);
@@ -260,14 +253,12 @@ TEST_F(InputFormTest, CommandsMoveBetweenFields) {
     };
     const Case cases[] = {
         {"Enter goes on, Enter on the last ends", typed("ab") + enter + typed("cd") + enter, "ab", "cd", 13},
-        {"Tab goes on and Up goes back", typed("ab") + tab + typed("cd") + up + typed("x") + escape, "x",
-         "cd", 27},
-        {"Down from the last wraps to the first", typed("ab") + down + down + typed("x") + escape, "x", "",
-         27},
+        {"Tab goes on and Up goes back", typed("ab") + tab + typed("cd") + up + typed("x") + escape, "x", "cd", 27},
+        {"Down from the last wraps to the first", typed("ab") + down + down + typed("x") + escape, "x", "", 27},
         {"Up from the first wraps to the last", up + typed("y") + enter, "", "y", 13},
         {"Left on the first position goes to the previous field", left + typed("y") + enter, "", "y", 13},
-        {"Right on the last position goes to the next field", typed("abc") + right + typed("y") + enter,
-         "abc", "y", 13},
+        {"Right on the last position goes to the next field", typed("abc") + right + typed("y") + enter, "abc", "y",
+         13},
         {"Home edits the same field again", typed("ab") + home + typed("c") + enter + enter, "c", "", 13},
     };
     for (const Case& c : cases) {

@@ -37,9 +37,7 @@ constexpr Step tap(std::uint8_t scan, char printed) {
 constexpr Step down(std::uint8_t scan, char printed = 0) {
     return {Step::Kind::down, scan, static_cast<std::uint8_t>(printed)};
 }
-constexpr Step up(std::uint8_t scan) {
-    return {Step::Kind::up, scan, 0};
-}
+constexpr Step up(std::uint8_t scan) { return {Step::Kind::up, scan, 0}; }
 
 constexpr std::uint8_t leftShift = scanCode::leftShift, rightShift = scanCode::rightShift, ctrl = scanCode::ctrl,
                        alt = scanCode::alt;
@@ -54,9 +52,7 @@ void perform(const Step& step) {
     if (step.kind != Step::Kind::down) platform::deliverKey({step.scan, 0, true});
 }
 
-constexpr std::uint8_t k(char32_t c) {
-    return screen::kamenickyByte(c);
-}
+constexpr std::uint8_t k(char32_t c) { return screen::kamenickyByte(c); }
 
 std::vector<KeyEntry> drainQueue() {
     std::vector<KeyEntry> entries;
@@ -99,58 +95,60 @@ std::string caseName(const ::testing::TestParamInfo<TypingCase>& param) {
 
 INSTANTIATE_TEST_SUITE_P(
     DeadKey, KeyboardLayerTyping,
-    ::testing::Values(
-        TypingCase{"dead key, e: acute", {dead, tap(scanCode::e, 'e')}, {{k(U'é'), 0x12}}},
-        TypingCase{"left Shift+dead key, e: caron",
-                   {leftShiftDown, shiftedDead, leftShiftUp, tap(scanCode::e, 'e')},
-                   {{k(U'ě'), 0x12}}},
-        TypingCase{"right Shift+dead key, e: caron",
-                   {rightShiftDown, shiftedDead, rightShiftUp, tap(scanCode::e, 'e')},
-                   {{k(U'ě'), 0x12}}},
-        TypingCase{"Shift+dead key, Shift+R: capital with caron",
-                   {leftShiftDown, shiftedDead, tap(scanCode::r, 'R'), leftShiftUp},
-                   {{k(U'Ř'), 0x13}}},
-        TypingCase{"dead key, Shift+E: capital with acute",
-                   {dead, rightShiftDown, tap(scanCode::e, 'E'), rightShiftUp},
-                   {{k(U'É'), 0x12}}},
-        TypingCase{"Shift+dead key, u: ring",
-                   {leftShiftDown, shiftedDead, leftShiftUp, tap(scanCode::u, 'u')},
-                   {{k(U'ů'), 0x16}}},
-        TypingCase{"dead key, c: c is its own acute", {dead, tap(scanCode::c, 'c')}, {{'c', 0x2E}}},
-        TypingCase{"Shift+dead key, a: a is its own caron",
-                   {leftShiftDown, shiftedDead, leftShiftUp, tap(scanCode::a, 'a')},
-                   {{'a', 0x1E}}},
-        TypingCase{"dead key, x: x, and the accent is spent",
-                   {dead, tap(scanCode::x, 'x'), tap(scanCode::e, 'e'), tap(scanCode::digit2, '2')},
-                   {{'x', 0x2D}, {'e', 0x12}, {k(U'ě'), 0x03}}},
-        TypingCase{"dead key, Enter: Enter, and the accent is spent",
-                   {dead, tap(scanCode::enter, '\r'), tap(scanCode::e, 'e')},
-                   {{13, 0x1C}, {'e', 0x12}}},
-        TypingCase{"dead key twice, a", {dead, dead, tap(scanCode::a, 'a')}, {{k(U'á'), 0x1E}}},
-        TypingCase{"the last dead key press sets the accent",
-                   {leftShiftDown, shiftedDead, leftShiftUp, dead, tap(scanCode::e, 'e'), dead, leftShiftDown,
-                    shiftedDead, leftShiftUp, tap(scanCode::e, 'e')},
-                   {{k(U'é'), 0x12}, {k(U'ě'), 0x12}}},
-        TypingCase{"dead key, 2: the layout is skipped once",
-                   {dead, tap(scanCode::digit2, '2'), tap(scanCode::digit2, '2')},
-                   {{'2', 0x03}, {k(U'ě'), 0x03}}},
-        TypingCase{"Shift pressed and let go leaves the accent as set",
-                   {dead, leftShiftDown, leftShiftUp, rightShiftDown, rightShiftUp, tap(scanCode::e, 'e')},
-                   {{k(U'é'), 0x12}}},
-        TypingCase{"letting go of the dead key does not set the accent again",
-                   {leftShiftDown, down(deadKey, '+'), leftShiftUp, up(deadKey), tap(scanCode::e, 'e')},
-                   {{k(U'ě'), 0x12}}},
-        TypingCase{"a key that queues nothing leaves the accent for the next",
-                   {dead, ctrlDown, tap(scanCode::digit1, 0), ctrlUp, tap(scanCode::e, 'e')},
-                   {{k(U'é'), 0x12}}}),
+    ::testing::Values(TypingCase{"dead key, e: acute", {dead, tap(scanCode::e, 'e')}, {{k(U'é'), 0x12}}},
+                      TypingCase{"left Shift+dead key, e: caron",
+                                 {leftShiftDown, shiftedDead, leftShiftUp, tap(scanCode::e, 'e')},
+                                 {{k(U'ě'), 0x12}}},
+                      TypingCase{"right Shift+dead key, e: caron",
+                                 {rightShiftDown, shiftedDead, rightShiftUp, tap(scanCode::e, 'e')},
+                                 {{k(U'ě'), 0x12}}},
+                      TypingCase{"Shift+dead key, Shift+R: capital with caron",
+                                 {leftShiftDown, shiftedDead, tap(scanCode::r, 'R'), leftShiftUp},
+                                 {{k(U'Ř'), 0x13}}},
+                      TypingCase{"dead key, Shift+E: capital with acute",
+                                 {dead, rightShiftDown, tap(scanCode::e, 'E'), rightShiftUp},
+                                 {{k(U'É'), 0x12}}},
+                      TypingCase{"Shift+dead key, u: ring",
+                                 {leftShiftDown, shiftedDead, leftShiftUp, tap(scanCode::u, 'u')},
+                                 {{k(U'ů'), 0x16}}},
+                      TypingCase{"dead key, c: c is its own acute", {dead, tap(scanCode::c, 'c')}, {{'c', 0x2E}}},
+                      TypingCase{"Shift+dead key, a: a is its own caron",
+                                 {leftShiftDown, shiftedDead, leftShiftUp, tap(scanCode::a, 'a')},
+                                 {{'a', 0x1E}}},
+                      TypingCase{"dead key, x: x, and the accent is spent",
+                                 {dead, tap(scanCode::x, 'x'), tap(scanCode::e, 'e'), tap(scanCode::digit2, '2')},
+                                 {{'x', 0x2D}, {'e', 0x12}, {k(U'ě'), 0x03}}},
+                      TypingCase{"dead key, Enter: Enter, and the accent is spent",
+                                 {dead, tap(scanCode::enter, '\r'), tap(scanCode::e, 'e')},
+                                 {{13, 0x1C}, {'e', 0x12}}},
+                      TypingCase{"dead key twice, a", {dead, dead, tap(scanCode::a, 'a')}, {{k(U'á'), 0x1E}}},
+                      TypingCase{"the last dead key press sets the accent",
+                                 {leftShiftDown, shiftedDead, leftShiftUp, dead, tap(scanCode::e, 'e'), dead,
+                                  leftShiftDown, shiftedDead, leftShiftUp, tap(scanCode::e, 'e')},
+                                 {{k(U'é'), 0x12}, {k(U'ě'), 0x12}}},
+                      TypingCase{"dead key, 2: the layout is skipped once",
+                                 {dead, tap(scanCode::digit2, '2'), tap(scanCode::digit2, '2')},
+                                 {{'2', 0x03}, {k(U'ě'), 0x03}}},
+                      TypingCase{
+                          "Shift pressed and let go leaves the accent as set",
+                          {dead, leftShiftDown, leftShiftUp, rightShiftDown, rightShiftUp, tap(scanCode::e, 'e')},
+                          {{k(U'é'), 0x12}}},
+                      TypingCase{"letting go of the dead key does not set the accent again",
+                                 {leftShiftDown, down(deadKey, '+'), leftShiftUp, up(deadKey), tap(scanCode::e, 'e')},
+                                 {{k(U'ě'), 0x12}}},
+                      TypingCase{"a key that queues nothing leaves the accent for the next",
+                                 {dead, ctrlDown, tap(scanCode::digit1, 0), ctrlUp, tap(scanCode::e, 'e')},
+                                 {{k(U'é'), 0x12}}}),
     caseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Layout, KeyboardLayerTyping,
     ::testing::Values(
         TypingCase{"the number row types Czech letters",
-                   {tap(scanCode::digit1, '1'), tap(scanCode::digit2, '2'), tap(scanCode::digit3, '3'), tap(scanCode::digit4, '4'), tap(scanCode::digit5, '5'),
-                    tap(scanCode::digit6, '6'), tap(scanCode::digit7, '7'), tap(scanCode::digit8, '8'), tap(scanCode::digit9, '9'), tap(scanCode::digit0, '0')},
+                   {tap(scanCode::digit1, '1'), tap(scanCode::digit2, '2'), tap(scanCode::digit3, '3'),
+                    tap(scanCode::digit4, '4'), tap(scanCode::digit5, '5'), tap(scanCode::digit6, '6'),
+                    tap(scanCode::digit7, '7'), tap(scanCode::digit8, '8'), tap(scanCode::digit9, '9'),
+                    tap(scanCode::digit0, '0')},
                    {{'+', 0x02},
                     {k(U'ě'), 0x03},
                     {k(U'š'), 0x04},
@@ -162,25 +160,27 @@ INSTANTIATE_TEST_SUITE_P(
                     {k(U'í'), 0x0A},
                     {k(U'é'), 0x0B}}},
         TypingCase{"left Shift gives the digits",
-                   {leftShiftDown, tap(scanCode::digit1, '!'), tap(scanCode::digit2, '@'), tap(scanCode::digit0, ')'), leftShiftUp},
+                   {leftShiftDown, tap(scanCode::digit1, '!'), tap(scanCode::digit2, '@'), tap(scanCode::digit0, ')'),
+                    leftShiftUp},
                    {{'1', 0x02}, {'2', 0x03}, {'0', 0x0B}}},
         TypingCase{"right Shift gives the keyboard's own characters",
                    {rightShiftDown, tap(scanCode::digit1, '!'), tap(scanCode::digit2, '@'), rightShiftUp},
                    {{'!', 0x02}, {'@', 0x03}}},
         TypingCase{"with both Shift keys the right one wins",
-                   {leftShiftDown, rightShiftDown, tap(scanCode::digit1, '!'), rightShiftUp, tap(scanCode::digit1, '!'), leftShiftUp,
-                    tap(scanCode::digit1, '1')},
+                   {leftShiftDown, rightShiftDown, tap(scanCode::digit1, '!'), rightShiftUp, tap(scanCode::digit1, '!'),
+                    leftShiftUp, tap(scanCode::digit1, '1')},
                    {{'!', 0x02}, {'1', 0x02}, {'+', 0x02}}},
         TypingCase{"[ and ; give u with acute and ring",
-                   {tap(scanCode::leftBracket, '['), tap(scanCode::semicolon, ';'), leftShiftDown, tap(scanCode::leftBracket, '{'), tap(scanCode::semicolon, ':'),
-                    leftShiftUp, rightShiftDown, tap(scanCode::leftBracket, '{'), tap(scanCode::semicolon, ':'), rightShiftUp},
+                   {tap(scanCode::leftBracket, '['), tap(scanCode::semicolon, ';'), leftShiftDown,
+                    tap(scanCode::leftBracket, '{'), tap(scanCode::semicolon, ':'), leftShiftUp, rightShiftDown,
+                    tap(scanCode::leftBracket, '{'), tap(scanCode::semicolon, ':'), rightShiftUp},
                    {{k(U'ú'), 0x1A}, {k(U'ů'), 0x27}, {'[', 0x1A}, {';', 0x27}, {'{', 0x1A}, {':', 0x27}}},
         TypingCase{
             "Ctrl+2 is looked up by its scan code", {ctrlDown, tap(scanCode::digit2, 0), ctrlUp}, {{k(U'ě'), 0x03}}},
-        TypingCase{
-            "keys outside the layout are untouched",
-            {tap(scanCode::a, 'a'), tap(scanCode::minus, '-'), tap(scanCode::rightBracket, ']'), tap(scanCode::f1, 0), down(alt), tap(scanCode::digit1, 0), up(alt)},
-            {{'a', 0x1E}, {'-', 0x0C}, {']', 0x1B}, {0, 0x3B}, {0, 0x78}}}),
+        TypingCase{"keys outside the layout are untouched",
+                   {tap(scanCode::a, 'a'), tap(scanCode::minus, '-'), tap(scanCode::rightBracket, ']'),
+                    tap(scanCode::f1, 0), down(alt), tap(scanCode::digit1, 0), up(alt)},
+                   {{'a', 0x1E}, {'-', 0x0C}, {']', 0x1B}, {0, 0x3B}, {0, 0x78}}}),
     caseName);
 
 // The character a queued code stands for, from the code page written out by
@@ -207,9 +207,9 @@ TEST_F(KeyboardLayerTest, EveryLetterOfTheAccentTableTakesBothAccents) {
     };
     for (const Row& row : rows) {
         const bool capital = std::isupper(static_cast<unsigned char>(row.base)) != 0;
-        const std::vector<Step> letter =
-            capital ? std::vector<Step>{rightShiftDown, tap(row.scan, row.base), rightShiftUp}
-                    : std::vector<Step>{tap(row.scan, row.base)};
+        const std::vector<Step> letter = capital
+                                             ? std::vector<Step>{rightShiftDown, tap(row.scan, row.base), rightShiftUp}
+                                             : std::vector<Step>{tap(row.scan, row.base)};
         for (const bool shifted : {false, true}) {
             type(shifted ? std::vector<Step>{leftShiftDown, shiftedDead, leftShiftUp} : std::vector<Step>{dead});
             type(letter);
@@ -224,9 +224,9 @@ TEST_F(KeyboardLayerTest, EveryLetterOfTheAccentTableTakesBothAccents) {
 
 TEST_F(KeyboardLayerTest, SwitchedOffTheKeyboardIsThePlatformsOwn) {
     screen::stopKeyTranslation();
-    type({dead, tap(scanCode::e, 'e'), tap(scanCode::digit2, '2'), tap(scanCode::digit1, '1'), leftShiftDown, tap(scanCode::digit1, '!'), leftShiftUp});
-    EXPECT_EQ(drainQueue(),
-              (std::vector<KeyEntry>{{'=', 0x0D}, {'e', 0x12}, {'2', 0x03}, {'1', 0x02}, {'!', 0x02}}));
+    type({dead, tap(scanCode::e, 'e'), tap(scanCode::digit2, '2'), tap(scanCode::digit1, '1'), leftShiftDown,
+          tap(scanCode::digit1, '!'), leftShiftUp});
+    EXPECT_EQ(drainQueue(), (std::vector<KeyEntry>{{'=', 0x0D}, {'e', 0x12}, {'2', 0x03}, {'1', 0x02}, {'!', 0x02}}));
 }
 
 TEST_F(KeyboardLayerTest, PendingAccentWaitsForTheLayerToComeBack) {

@@ -29,8 +29,8 @@ struct Key {
     std::uint8_t character;
     std::uint8_t scan;
 };
-constexpr Key up{0, 0x48}, down{0, 0x50}, left{0, 0x4B}, right{0, 0x4D}, home{0, 0x47}, end{0, 0x4F},
-    pageUp{0, 0x49}, pageDown{0, 0x51}, enter{13, 0x1C}, escape{27, 0x01};
+constexpr Key up{0, 0x48}, down{0, 0x50}, left{0, 0x4B}, right{0, 0x4D}, home{0, 0x47}, end{0, 0x4F}, pageUp{0, 0x49},
+    pageDown{0, 0x51}, enter{13, 0x1C}, escape{27, 0x01};
 Key letter(char c, std::uint8_t scan) { return {static_cast<std::uint8_t>(c), scan}; }
 
 class MenuTest : public ::testing::Test {
@@ -64,13 +64,10 @@ protected:
 
 // The main menu's window: (23,7)-(58,12), cyan with a frame and a shadow.
 void createMainMenuWindow() {
-    createMenu({23, 7, 58, 12},
-               {.interiorAttribute = 0x30,
-                .frameStyle = 1,
-                .frameAttribute = 0x30,
-                .shadow = true,
-                .shadowAttribute = 0x08},
-               MenuType::vertical);
+    createMenu(
+        {23, 7, 58, 12},
+        {.interiorAttribute = 0x30, .frameStyle = 1, .frameAttribute = 0x30, .shadow = true, .shadowAttribute = 0x08},
+        MenuType::vertical);
 }
 
 // The main menu's shape: its window, four items at x 1.
@@ -85,11 +82,9 @@ void buildVerticalMenu() {
 
 // The error box's shape: three buttons in a row inside the open window.
 void buildHorizontalMenu() {
-    openWindow({19, 7, 61, 15}, {.interiorAttribute = 0x40,
-                                 .frameStyle = 1,
-                                 .frameAttribute = 0x4E,
-                                 .shadow = true,
-                                 .shadowAttribute = 0x08});
+    openWindow(
+        {19, 7, 61, 15},
+        {.interiorAttribute = 0x40, .frameStyle = 1, .frameAttribute = 0x4E, .shadow = true, .shadowAttribute = 0x08});
     createMenu({}, {}, MenuType::horizontal);  // in the window open around it
     addMenuItem(6, 5, "Opakovat", 'O', 1, false, recordChoice);
     addMenuItem(18, 5, "Zrusit", 'Z', 2, false, recordChoice);

@@ -23,7 +23,9 @@ TEST(SpokenText, BlanksGlyphsAndControlCodesBecomeSingleSpaces) {
         {"   Disk  nen\xA1 p\xA9ipraven   ", "Disk není připraven"},
         {" Using \xC9\xFA,\xCA\xFB  choose", "Using , choose"},  // arrow glyphs
         {"caffeine\r\n", "caffeine"},
-        {"a\tb\x08" "c", "a b c"},
+        {"a\tb\x08"
+         "c",
+         "a b c"},
         {"\xDB\xDB  ", ""},
         {"", ""},
     };

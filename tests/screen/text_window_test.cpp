@@ -49,11 +49,9 @@ TEST_F(TextWindowTest, OpenThenCloseRestoresEveryCellIncludingTheShadow) {
 
 TEST_F(TextWindowTest, FramedWindowIsPaintedWithFrameInteriorAndShadow) {
     const Cell underShadow = at(59, 11);
-    openWindow({22, 10, 58, 14}, {.interiorAttribute = 0x40,
-                                  .frameStyle = 1,
-                                  .frameAttribute = 0x4E,
-                                  .shadow = true,
-                                  .shadowAttribute = 0x08});
+    openWindow(
+        {22, 10, 58, 14},
+        {.interiorAttribute = 0x40, .frameStyle = 1, .frameAttribute = 0x4E, .shadow = true, .shadowAttribute = 0x08});
     EXPECT_EQ(at(22, 10), (Cell{0xDA, 0x4E}));
     EXPECT_EQ(at(58, 10), (Cell{0xBF, 0x4E}));
     EXPECT_EQ(at(22, 14), (Cell{0xC0, 0x4E}));
@@ -86,29 +84,24 @@ TEST_F(TextWindowTest, FrameStylesTwoToFour) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.style));
-        openWindow({10, 5, 20, 9},
-                   {.interiorAttribute = 0x1F, .frameStyle = c.style, .frameAttribute = 0x1F});
-        const std::array<std::uint8_t, 8> seen{at(15, 5).character,  at(15, 9).character, at(10, 5).character,
-                                               at(20, 5).character,  at(10, 9).character, at(20, 9).character,
-                                               at(10, 7).character,  at(20, 7).character};
+        openWindow({10, 5, 20, 9}, {.interiorAttribute = 0x1F, .frameStyle = c.style, .frameAttribute = 0x1F});
+        const std::array<std::uint8_t, 8> seen{at(15, 5).character, at(15, 9).character, at(10, 5).character,
+                                               at(20, 5).character, at(10, 9).character, at(20, 9).character,
+                                               at(10, 7).character, at(20, 7).character};
         EXPECT_EQ(seen, c.characters);
         closeWindow();
     }
 }
 
 TEST_F(TextWindowTest, OverlappingWindowsRestoreTheLowerOneWhenTheUpperCloses) {
-    openWindow({10, 5, 40, 15}, {.interiorAttribute = 0x1F,
-                                 .frameStyle = 1,
-                                 .frameAttribute = 0x1F,
-                                 .shadow = true,
-                                 .shadowAttribute = 0x08});
+    openWindow(
+        {10, 5, 40, 15},
+        {.interiorAttribute = 0x1F, .frameStyle = 1, .frameAttribute = 0x1F, .shadow = true, .shadowAttribute = 0x08});
     writeAt(0, 0, 0x1E, "lower window text");
     const std::vector<Cell> lower = screenCells();
-    openWindow({20, 8, 60, 20}, {.interiorAttribute = 0x4E,
-                                 .frameStyle = 1,
-                                 .frameAttribute = 0x4E,
-                                 .shadow = true,
-                                 .shadowAttribute = 0x08});
+    openWindow(
+        {20, 8, 60, 20},
+        {.interiorAttribute = 0x4E, .frameStyle = 1, .frameAttribute = 0x4E, .shadow = true, .shadowAttribute = 0x08});
     writeAt(0, 0, 0x4F, "upper");
     EXPECT_EQ(innermostWindow()->parent.get() != nullptr, true);
     EXPECT_EQ(openWindowCount(), 2);
@@ -118,11 +111,9 @@ TEST_F(TextWindowTest, OverlappingWindowsRestoreTheLowerOneWhenTheUpperCloses) {
 }
 
 TEST_F(TextWindowTest, ValidRangesOfFramedAndUnframedWindows) {
-    openWindow({22, 10, 58, 14}, {.interiorAttribute = 0x40,
-                                  .frameStyle = 1,
-                                  .frameAttribute = 0x4E,
-                                  .shadow = true,
-                                  .shadowAttribute = 0x08});
+    openWindow(
+        {22, 10, 58, 14},
+        {.interiorAttribute = 0x40, .frameStyle = 1, .frameAttribute = 0x4E, .shadow = true, .shadowAttribute = 0x08});
     EXPECT_EQ(putCell(0, 0, 0x4E, 'a'), 1);
     EXPECT_EQ(at(23, 11), (Cell{'a', 0x4E}));
     EXPECT_EQ(putCell(34, 2, 0x4E, 'b'), 1);
@@ -151,11 +142,9 @@ TEST_F(TextWindowTest, NothingButTheScreenOperationsWorkWithoutAWindow) {
 }
 
 TEST_F(TextWindowTest, FillPaintsTheInsideOnly) {
-    openWindow({22, 10, 58, 15}, {.interiorAttribute = 0x40,
-                                  .frameStyle = 1,
-                                  .frameAttribute = 0x4E,
-                                  .shadow = true,
-                                  .shadowAttribute = 0x08});
+    openWindow(
+        {22, 10, 58, 15},
+        {.interiorAttribute = 0x40, .frameStyle = 1, .frameAttribute = 0x4E, .shadow = true, .shadowAttribute = 0x08});
     EXPECT_EQ(fillWindow(' ', 0x4E), 1);
     EXPECT_EQ(at(23, 11), (Cell{' ', 0x4E}));
     EXPECT_EQ(at(57, 14), (Cell{' ', 0x4E}));
@@ -193,14 +182,13 @@ TEST_F(TextWindowTest, WriteAtFollowsItsControlBytes) {
 }
 
 TEST_F(TextWindowTest, WriteAtDropsWhatRunsPastTheEdgeAndRingsTheBell) {
-    openWindow(
-        {10, 5, 15, 8},
-        {.interiorAttribute = 0x10, .frameStyle = 1, .frameAttribute = 0x1F});  // inside: 4 columns, 2 rows
+    openWindow({10, 5, 15, 8},
+               {.interiorAttribute = 0x10, .frameStyle = 1, .frameAttribute = 0x1F});  // inside: 4 columns, 2 rows
     fillWindow('.', 0x10);
     writeAt(2, 0, 0x1F, "abcdef\a");
     EXPECT_EQ(charactersAt(11, 6, 4), "..ab");
     EXPECT_EQ(charactersAt(11, 7, 4), "....");  // nothing wraps
-    EXPECT_EQ(at(15, 6).character, 0xB3);     // the frame is not overwritten
+    EXPECT_EQ(at(15, 6).character, 0xB3);       // the frame is not overwritten
     EXPECT_EQ(machine.host.events, (std::vector<std::string>{"bell"}));
 }
 
@@ -218,11 +206,9 @@ TEST_F(TextWindowTest, PrintAtFormatsAndNeverOverrunsItsBuffer) {
 }
 
 TEST_F(TextWindowTest, TitleCoversTheFrameRowFromTheGivenOffset) {
-    openWindow({22, 10, 58, 14}, {.interiorAttribute = 0x40,
-                                  .frameStyle = 1,
-                                  .frameAttribute = 0x4E,
-                                  .shadow = true,
-                                  .shadowAttribute = 0x08});
+    openWindow(
+        {22, 10, 58, 14},
+        {.interiorAttribute = 0x40, .frameStyle = 1, .frameAttribute = 0x4E, .shadow = true, .shadowAttribute = 0x08});
     const std::string title = std::string(14, ' ') + "Warning !" + std::string(14, ' ');
     writeTitle(1, 0, 0x70, title.c_str());
     EXPECT_EQ(charactersAt(22, 10, 37), title);
@@ -235,11 +221,9 @@ TEST_F(TextWindowTest, TitleCoversTheFrameRowFromTheGivenOffset) {
 }
 
 TEST_F(TextWindowTest, PaintRowAttributeKeepsTheCharacters) {
-    openWindow({5, 4, 64, 22}, {.interiorAttribute = 0x10,
-                                .frameStyle = 1,
-                                .frameAttribute = 0x1F,
-                                .shadow = true,
-                                .shadowAttribute = 0x08});
+    openWindow(
+        {5, 4, 64, 22},
+        {.interiorAttribute = 0x10, .frameStyle = 1, .frameAttribute = 0x1F, .shadow = true, .shadowAttribute = 0x08});
     writeAt(4, 3, 0x1F, "benzene");
     paintRowAttribute(2, 3, 54, 0x0F);
     EXPECT_EQ(charactersAt(10, 8, 7), "benzene");
@@ -265,11 +249,9 @@ TEST_F(TextWindowTest, CursorIsRelativeToTheInnermostRegionAndComesBack) {
     openWindow({1, 1, 80, 25}, {});
     moveCursor(10, 5);
     EXPECT_EQ(platform::cursorPosition(), (platform::CellPosition{9, 4}));
-    openWindow({21, 12, 59, 16}, {.interiorAttribute = 0x0E,
-                                  .frameStyle = 1,
-                                  .frameAttribute = 0x4E,
-                                  .shadow = true,
-                                  .shadowAttribute = 0x08});
+    openWindow(
+        {21, 12, 59, 16},
+        {.interiorAttribute = 0x0E, .frameStyle = 1, .frameAttribute = 0x4E, .shadow = true, .shadowAttribute = 0x08});
     EXPECT_EQ(platform::cursorPosition(), (platform::CellPosition{21, 12}));  // inside's first cell
     moveCursor(3, 2);
     EXPECT_EQ(platform::cursorPosition(), (platform::CellPosition{23, 13}));

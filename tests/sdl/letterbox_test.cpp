@@ -47,8 +47,8 @@ TEST(Letterbox, IntegerBoxTakesWholeMultiplesOfThePicture) {
         {640, 480, 0, 0, {0, 0, 640, 480}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message()
-                     << c.width << "x" << c.height << " " << c.pictureWidth << "x" << c.pictureHeight);
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " " << c.pictureWidth << "x"
+                                        << c.pictureHeight);
         EXPECT_EQ(sdl::integerBox(c.width, c.height, c.pictureWidth, c.pictureHeight), c.expected);
     }
 }
@@ -61,13 +61,12 @@ TEST(Letterbox, FirstWindowSizeIsTheLargestMultipleThatFits) {
         sdl::WindowSize expected;
     };
     const Case cases[] = {
-        {1280, 1024, {1280, 960}},  // twice, with the title bar just room enough
-        {1280, 991, {640, 480}},    // a panel takes a pixel too many: once
-        {1920, 1040, {1280, 960}},  // a full HD desktop with a panel: twice
-        {3840, 2160, {2560, 1920}},  // four times
-        {1279, 2000, {640, 480}},   // the width decides
-        {800, 600, {640, 480}},
-        {320, 200, {640, 480}},  // smaller than the picture: still once
+        {1280, 1024, {1280, 960}},                           // twice, with the title bar just room enough
+        {1280, 991, {640, 480}},                             // a panel takes a pixel too many: once
+        {1920, 1040, {1280, 960}},                           // a full HD desktop with a panel: twice
+        {3840, 2160, {2560, 1920}},                          // four times
+        {1279, 2000, {640, 480}},                            // the width decides
+        {800, 600, {640, 480}},     {320, 200, {640, 480}},  // smaller than the picture: still once
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.usableWidth << "x" << c.usableHeight);

@@ -17,8 +17,9 @@ namespace {
 bool homeExists(const std::string& path) { return path == "/home/pupil" || path == "/home/teacher"; }
 
 TEST(PictureKey, PicturesGoToTheUsersPicturesFolderNeverWhereTheProgramStarted) {
-    const std::string czech = "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Plocha\"\n"
-                              "XDG_PICTURES_DIR=\"$HOME/Obr\xC3\xA1zky\"\n";
+    const std::string czech =
+        "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Plocha\"\n"
+        "XDG_PICTURES_DIR=\"$HOME/Obr\xC3\xA1zky\"\n";
     struct Case {
         const char* what;
         std::optional<std::string> xdg, userDirs, home;

@@ -21,7 +21,7 @@ TEST(PointerPlace, WindowPositionsLandOnThePixelTheScalingShowsThere) {
         {241, 2, PicturePoint{0, 0}},
         {243, 3, PicturePoint{1, 1}},
         {960, 540, PicturePoint{320, 200}},
-        {239, 500, std::nullopt},  // the bar on the left
+        {239, 500, std::nullopt},   // the bar on the left
         {1680, 500, std::nullopt},  // the bar on the right
         {-1, -1, std::nullopt},
         {1000, 1080, std::nullopt},

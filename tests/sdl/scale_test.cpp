@@ -58,8 +58,7 @@ TEST(Scale, SharpBilinearTapsMixOnlyOnTheEdgesOfEnlargedPixels) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.pictureLength << " in " << c.boxLength);
         for (int at = 0; at < c.boxLength; ++at) {
-            EXPECT_EQ(sdl::sharpBilinearTap(at, c.boxLength, c.pictureLength),
-                      c.taps[static_cast<std::size_t>(at)])
+            EXPECT_EQ(sdl::sharpBilinearTap(at, c.boxLength, c.pictureLength), c.taps[static_cast<std::size_t>(at)])
                 << "at " << at;
         }
     }
@@ -109,8 +108,8 @@ TEST(Scale, EdgePixelsMixTheirNeighboursColours) {
 
 TEST(Scale, BandsOfPictureRowsRedrawExactlyTheirPartOfTheWhole) {
     for (const Scene& s : scenes) {
-        SCOPED_TRACE(testing::Message() << s.pictureWidth << "x" << s.pictureHeight << " in " << s.windowWidth
-                                        << "x" << s.windowHeight);
+        SCOPED_TRACE(testing::Message() << s.pictureWidth << "x" << s.pictureHeight << " in " << s.windowWidth << "x"
+                                        << s.windowHeight);
         const auto picture = numberedPicture(s.pictureWidth, s.pictureHeight);
         const Box box = sdl::letterbox(s.windowWidth, s.windowHeight);
         const auto whole = scale(s, picture, {0, box.height});
@@ -119,9 +118,8 @@ TEST(Scale, BandsOfPictureRowsRedrawExactlyTheirPartOfTheWhole) {
         for (const int bandHeight : {16, 1}) {
             int nextBoxRow = 0;
             for (int first = 0; first < s.pictureHeight; first += bandHeight) {
-                const RowRange rows =
-                    sdl::boxRowsShowing({first, first + bandHeight}, box.height, s.pictureHeight);
-                if (rows.empty()) continue;  // a shrunk picture skips some of its lines
+                const RowRange rows = sdl::boxRowsShowing({first, first + bandHeight}, box.height, s.pictureHeight);
+                if (rows.empty()) continue;         // a shrunk picture skips some of its lines
                 EXPECT_LE(rows.begin, nextBoxRow);  // no box row left out
                 nextBoxRow = rows.end;
                 const auto band = scale(s, picture, rows);
@@ -146,16 +144,15 @@ TEST(Scale, APictureInTheWindowsOwnPixelsScalesUpOverItself) {
     for (const Scene& s : scenes) {
         const Box box = sdl::letterbox(s.windowWidth, s.windowHeight);
         if (box.width < s.pictureWidth || box.height < s.pictureHeight) continue;  // only growing
-        SCOPED_TRACE(testing::Message() << s.pictureWidth << "x" << s.pictureHeight << " in " << s.windowWidth
-                                        << "x" << s.windowHeight);
+        SCOPED_TRACE(testing::Message() << s.pictureWidth << "x" << s.pictureHeight << " in " << s.windowWidth << "x"
+                                        << s.windowHeight);
         const auto picture = numberedPicture(s.pictureWidth, s.pictureHeight);
         const auto apart = scale(s, picture, {0, box.height});
 
-        std::vector<std::uint32_t> window(static_cast<std::size_t>(s.windowWidth * s.windowHeight),
-                                          untouched);
+        std::vector<std::uint32_t> window(static_cast<std::size_t>(s.windowWidth * s.windowHeight), untouched);
         std::copy(picture.begin(), picture.end(), window.begin());
         sdl::scaleRows({{window.data(), picture.size()}, s.pictureWidth, s.pictureHeight},
-                           {window.data(), s.windowWidth}, box, {0, box.height});
+                       {window.data(), s.windowWidth}, box, {0, box.height});
         for (int y = box.y; y < box.y + box.height; ++y) {
             for (int x = box.x; x < box.x + box.width; ++x) {
                 const auto at = static_cast<std::size_t>(y * s.windowWidth + x);
@@ -178,8 +175,8 @@ TEST(Scale, ABandKeptApartWithItsNeighboursDrawsItsRowsAsTheWholePictureDoes) {
 
     std::vector<std::uint32_t> window(static_cast<std::size_t>(s.windowWidth * s.windowHeight), untouched);
     // Asked for every row, the kept rows draw only the box rows they make whole.
-    sdl::scaleRows({keptPixels, s.pictureWidth, s.pictureHeight, kept.begin},
-                       {window.data(), s.windowWidth}, box, {0, box.height});
+    sdl::scaleRows({keptPixels, s.pictureWidth, s.pictureHeight, kept.begin}, {window.data(), s.windowWidth}, box,
+                   {0, box.height});
     const RowRange rows = sdl::boxRowsShowing(band, box.height, s.pictureHeight);
     ASSERT_FALSE(rows.empty());
     for (int y = 0; y < s.windowHeight; ++y) {

@@ -22,8 +22,7 @@ struct KeyRow {
 };
 
 TEST(DesktopKeys, LettersDigitsAndFunctionKeysGiveTheirSet1Codes) {
-    for (const KeyRow row :
-         {KeyRow{"QWERTYUIOP", 0x10}, KeyRow{"ASDFGHJKL", 0x1E}, KeyRow{"ZXCVBNM", 0x2C}}) {
+    for (const KeyRow row : {KeyRow{"QWERTYUIOP", 0x10}, KeyRow{"ASDFGHJKL", 0x1E}, KeyRow{"ZXCVBNM", 0x2C}}) {
         for (std::size_t i = 0; i < row.letters.size(); ++i) {
             SCOPED_TRACE(row.letters[i]);
             const auto key = static_cast<SDL_Scancode>(SDL_SCANCODE_A + (row.letters[i] - 'A'));
@@ -59,16 +58,14 @@ TEST(DesktopKeys, TableListsEachKeyOnceAndCoversThePcKeyboard) {
 }
 
 TEST(DesktopKeys, KeysThePcLacksGiveNoCode) {
-    for (const SDL_Scancode key :
-         {SDL_SCANCODE_UNKNOWN, SDL_SCANCODE_LGUI, SDL_SCANCODE_F13, SDL_SCANCODE_F11, SDL_SCANCODE_AUDIOPLAY,
-          static_cast<SDL_Scancode>(SDL_NUM_SCANCODES + 5)}) {
+    for (const SDL_Scancode key : {SDL_SCANCODE_UNKNOWN, SDL_SCANCODE_LGUI, SDL_SCANCODE_F13, SDL_SCANCODE_F11,
+                                   SDL_SCANCODE_AUDIOPLAY, static_cast<SDL_Scancode>(SDL_NUM_SCANCODES + 5)}) {
         SCOPED_TRACE(static_cast<int>(key));
         EXPECT_EQ(pcScanCode(key), 0);
     }
 }
 
-SDL_KeyboardEvent keyboardEvent(Uint32 type, SDL_Scancode scancode, SDL_Keycode sym, Uint16 mod,
-                                Uint8 repeat = 0) {
+SDL_KeyboardEvent keyboardEvent(Uint32 type, SDL_Scancode scancode, SDL_Keycode sym, Uint16 mod, Uint8 repeat = 0) {
     SDL_KeyboardEvent event{};
     event.type = type;
     event.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
@@ -95,8 +92,8 @@ TEST(DesktopKeys, KeyEventsCarryTheLayoutsCharacterOnlyWhenTheBiosWouldUseIt) {
          KeyEvent{scanCode::a, 'A', false}},
         {"layout's own character", keyboardEvent(SDL_KEYDOWN, SDL_SCANCODE_0, SDLK_0, KMOD_NONE), "\xC3\xA9",
          KeyEvent{scanCode::digit0, 0x82, false}},  // é on a Czech keyboard's 0 key
-        {"character outside the code page", keyboardEvent(SDL_KEYDOWN, SDL_SCANCODE_2, SDLK_2, KMOD_NONE),
-         "\xC4\x9B", KeyEvent{scanCode::digit2, 0, false}},  // ě
+        {"character outside the code page", keyboardEvent(SDL_KEYDOWN, SDL_SCANCODE_2, SDLK_2, KMOD_NONE), "\xC4\x9B",
+         KeyEvent{scanCode::digit2, 0, false}},  // ě
         {"repeat is a further press", keyboardEvent(SDL_KEYDOWN, SDL_SCANCODE_B, SDLK_b, KMOD_NONE, 1), "b",
          KeyEvent{scanCode::b, 'b', false}},
         {"release", keyboardEvent(SDL_KEYUP, SDL_SCANCODE_A, SDLK_a, KMOD_NONE), "", KeyEvent{scanCode::a, 0, true}},
@@ -108,19 +105,15 @@ TEST(DesktopKeys, KeyEventsCarryTheLayoutsCharacterOnlyWhenTheBiosWouldUseIt) {
          KeyEvent{scanCode::left, 0, false}},
         {"modifier press", keyboardEvent(SDL_KEYDOWN, SDL_SCANCODE_RSHIFT, SDLK_RSHIFT, KMOD_RSHIFT), "",
          KeyEvent{scanCode::rightShift, 0, false}},
-        {"right Alt of a layout without AltGr",
-         keyboardEvent(SDL_KEYDOWN, SDL_SCANCODE_RALT, SDLK_RALT, KMOD_RALT), "", KeyEvent{scanCode::alt, 0, false}},
-        {"AltGr itself", keyboardEvent(SDL_KEYDOWN, SDL_SCANCODE_RALT, SDLK_MODE, KMOD_MODE), "",
-         std::nullopt},
+        {"right Alt of a layout without AltGr", keyboardEvent(SDL_KEYDOWN, SDL_SCANCODE_RALT, SDLK_RALT, KMOD_RALT), "",
+         KeyEvent{scanCode::alt, 0, false}},
+        {"AltGr itself", keyboardEvent(SDL_KEYDOWN, SDL_SCANCODE_RALT, SDLK_MODE, KMOD_MODE), "", std::nullopt},
         {"AltGr character", keyboardEvent(SDL_KEYDOWN, SDL_SCANCODE_V, SDLK_v, KMOD_MODE), "@",
          KeyEvent{scanCode::v, '@', false}},
-        {"full-screen key", keyboardEvent(SDL_KEYDOWN, SDL_SCANCODE_F11, SDLK_F11, KMOD_NONE), "",
-         std::nullopt},
-        {"full-screen key release", keyboardEvent(SDL_KEYUP, SDL_SCANCODE_F11, SDLK_F11, KMOD_NONE), "",
-         std::nullopt},
+        {"full-screen key", keyboardEvent(SDL_KEYDOWN, SDL_SCANCODE_F11, SDLK_F11, KMOD_NONE), "", std::nullopt},
+        {"full-screen key release", keyboardEvent(SDL_KEYUP, SDL_SCANCODE_F11, SDLK_F11, KMOD_NONE), "", std::nullopt},
         {"speech key", keyboardEvent(SDL_KEYDOWN, SDL_SCANCODE_PAUSE, SDLK_PAUSE, KMOD_NONE), "", std::nullopt},
-        {"key the PC lacks", keyboardEvent(SDL_KEYDOWN, SDL_SCANCODE_LGUI, SDLK_LGUI, KMOD_LGUI), "",
-         std::nullopt},
+        {"key the PC lacks", keyboardEvent(SDL_KEYDOWN, SDL_SCANCODE_LGUI, SDLK_LGUI, KMOD_LGUI), "", std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -36,41 +36,19 @@ void* allocateOrThrow(std::size_t size) {
 
 }  // namespace
 
-LiveAllocations liveAllocations() {
-    return {liveBlocks.load(), liveBytes.load()};
-}
+LiveAllocations liveAllocations() { return {liveBlocks.load(), liveBytes.load()}; }
 
 }  // namespace storm
 
 // Every unaligned form of the global allocation functions, so that no block
 // is taken by one family and given back by another.
-void* operator new(std::size_t size) {
-    return storm::allocateOrThrow(size);
-}
-void* operator new[](std::size_t size) {
-    return storm::allocateOrThrow(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    return storm::allocate(size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    return storm::allocate(size);
-}
-void operator delete(void* block) noexcept {
-    storm::release(block);
-}
-void operator delete[](void* block) noexcept {
-    storm::release(block);
-}
-void operator delete(void* block, std::size_t) noexcept {
-    storm::release(block);
-}
-void operator delete[](void* block, std::size_t) noexcept {
-    storm::release(block);
-}
-void operator delete(void* block, const std::nothrow_t&) noexcept {
-    storm::release(block);
-}
-void operator delete[](void* block, const std::nothrow_t&) noexcept {
-    storm::release(block);
-}
+void* operator new(std::size_t size) { return storm::allocateOrThrow(size); }
+void* operator new[](std::size_t size) { return storm::allocateOrThrow(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return storm::allocate(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return storm::allocate(size); }
+void operator delete(void* block) noexcept { storm::release(block); }
+void operator delete[](void* block) noexcept { storm::release(block); }
+void operator delete(void* block, std::size_t) noexcept { storm::release(block); }
+void operator delete[](void* block, std::size_t) noexcept { storm::release(block); }
+void operator delete(void* block, const std::nothrow_t&) noexcept { storm::release(block); }
+void operator delete[](void* block, const std::nothrow_t&) noexcept { storm::release(block); }

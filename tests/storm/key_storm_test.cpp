@@ -169,8 +169,7 @@ public:
     // The two data files, byte for byte as bundled, and nothing else.
     void expectUnchanged() const {
         std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(path_))
-            names.push_back(entry.path().filename());
+        for (const auto& entry : std::filesystem::directory_iterator(path_)) names.push_back(entry.path().filename());
         std::sort(names.begin(), names.end());
         ASSERT_EQ(names, (std::vector<std::string>{"prvkyus.dat", "vzorceus.ndx"}));
         for (std::size_t i = 0; i < std::size(dataFiles); ++i)
@@ -290,7 +289,7 @@ private:
     // beyond them included (the host holds those to the edge).
     void clickSomewhere() {
         using Kind = headless::PointerStroke::Kind;
-        constexpr Kind kinds[] = {Kind::click, Kind::click, Kind::click, Kind::click, Kind::doubleClick,
+        constexpr Kind kinds[] = {Kind::click,       Kind::click,      Kind::click,   Kind::click,    Kind::doubleClick,
                                   Kind::doubleClick, Kind::rightClick, Kind::wheelUp, Kind::wheelDown};
         const bool graphics = platform::showingGraphics();
         headless::PointerStroke stroke;
@@ -314,8 +313,7 @@ private:
 void expectFlatHeap(const std::vector<std::int64_t>& samples) {
     ASSERT_GE(samples.size(), 100u);
     const std::size_t quarter = samples.size() / 4;
-    const std::int64_t early =
-        *std::max_element(samples.begin(), samples.begin() + static_cast<long>(quarter));
+    const std::int64_t early = *std::max_element(samples.begin(), samples.begin() + static_cast<long>(quarter));
     const std::int64_t late = *std::max_element(samples.end() - static_cast<long>(quarter), samples.end());
     EXPECT_LE(late, early) << "live heap bytes at the main menu grew from " << early << " to " << late;
 }
@@ -349,8 +347,7 @@ TEST(KeyStorm, EveryScreenSurvivesRandomKeysAndLeavesNothingBehind) {
         const auto started = std::chrono::steady_clock::now();
         KeyStorm storm(run.keys, run.seed, directory);
         storm.run(run.config, run.arguments, run.listening);
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         const StormFigures& figures = storm.figures();
         EXPECT_EQ(figures.keys, run.keys);
         // Every screen was reached, and the program came back to the menu again and again.
@@ -361,8 +358,8 @@ TEST(KeyStorm, EveryScreenSurvivesRandomKeysAndLeavesNothingBehind) {
         }
         const std::array<int, 4>& unknown = figures.firstUnknownWindow;
         EXPECT_EQ(figures.waitsOn[static_cast<std::size_t>(Screen::other)], 0u)
-            << "waited on an unknown screen: the window (" << unknown[0] << ", " << unknown[1] << ")-("
-            << unknown[2] << ", " << unknown[3] << "); a new screen belongs in windowScreens "
+            << "waited on an unknown screen: the window (" << unknown[0] << ", " << unknown[1] << ")-(" << unknown[2]
+            << ", " << unknown[3] << "); a new screen belongs in windowScreens "
             << "(tests/storm/key_stream_host.cpp)";
         expectFlatHeap(figures.liveBytesAtMenu);
         // With a listener every screen says something, and all of it is text.
@@ -373,18 +370,17 @@ TEST(KeyStorm, EveryScreenSurvivesRandomKeysAndLeavesNothingBehind) {
         std::printf(
             "[ storm    ] %s: %lu keys and clicks (%lu clicks) in %.1f s (%.1f virtual min), %lu device "
             "faults, %lu checks at the main menu, %lu quits, %llu utterances; waits:",
-            run.name, figures.keys, figures.pointerStrokes, seconds, static_cast<double>(figures.virtualTimeMs) / 60000.0,
-            figures.faults, figures.menuChecks, figures.quits, static_cast<unsigned long long>(figures.utterances));
+            run.name, figures.keys, figures.pointerStrokes, seconds,
+            static_cast<double>(figures.virtualTimeMs) / 60000.0, figures.faults, figures.menuChecks, figures.quits,
+            static_cast<unsigned long long>(figures.utterances));
         for (int s = 0; s < storm::screenCount; ++s)
             std::printf(" %s %lu,", storm::screenName(static_cast<Screen>(s)),
                         figures.waitsOn[static_cast<std::size_t>(s)]);
-        const auto [low, high] =
-            std::minmax_element(figures.liveBytesAtMenu.begin(), figures.liveBytesAtMenu.end());
+        const auto [low, high] = std::minmax_element(figures.liveBytesAtMenu.begin(), figures.liveBytesAtMenu.end());
         std::printf(" live heap at the menu %lld..%lld bytes\n", static_cast<long long>(*low),
                     static_cast<long long>(*high));
     }
-    std::printf("[ storm    ] resident memory %ld kB before, %ld kB after\n", residentBefore,
-                residentKilobytes());
+    std::printf("[ storm    ] resident memory %ld kB before, %ld kB after\n", residentBefore, residentKilobytes());
 }
 
 }  // namespace

@@ -56,15 +56,12 @@ void KeyStreamHost::speak(platform::Utterance utterance) {
     if (utterance.text.empty() || !printableUtf8(utterance.text)) ++badUtterances;
 }
 
-const char* screenName(Screen screen) {
-    return screenNames[static_cast<std::size_t>(screen)];
-}
+const char* screenName(Screen screen) { return screenNames[static_cast<std::size_t>(screen)]; }
 
 Screen currentScreen() {
     // On the graphics screens the table runs over the desktop window, the
     // formula with no window at all.
-    if (platform::showingGraphics())
-        return screen::openWindowCount() == 0 ? Screen::formula : Screen::periodicTable;
+    if (platform::showingGraphics()) return screen::openWindowCount() == 0 ? Screen::formula : Screen::periodicTable;
     const screen::TextWindow* window = screen::innermostWindow();
     if (window == nullptr) return Screen::other;
     for (const WindowScreen& entry : windowScreens) {
@@ -81,8 +78,7 @@ void KeyStreamHost::feed() {
     if (!next_()) throw RunEnded{streamExhausted};
 }
 
-int runProgram(KeyStreamHost& host, const platform::MachineConfig& config,
-               std::span<const std::string> arguments) {
+int runProgram(KeyStreamHost& host, const platform::MachineConfig& config, std::span<const std::string> arguments) {
     platform::startMachine(config, host, arguments);
     try {
         app::runElemarium();

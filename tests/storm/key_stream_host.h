@@ -76,7 +76,6 @@ private:
 
 // Starts a fresh virtual PC on the host and runs the program until it ends;
 // returns its status.
-int runProgram(KeyStreamHost& host, const platform::MachineConfig& config,
-               std::span<const std::string> arguments);
+int runProgram(KeyStreamHost& host, const platform::MachineConfig& config, std::span<const std::string> arguments);
 
 }  // namespace storm

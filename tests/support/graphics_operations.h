@@ -22,8 +22,12 @@ inline Operation corners(Kind kind, int x1, int y1, int x2, int y2, int colour) 
 }
 
 inline Operation init() { return Operation{}; }
-inline Operation line(int x1, int y1, int x2, int y2, int colour) { return corners(Kind::line, x1, y1, x2, y2, colour); }
-inline Operation rect(int x1, int y1, int x2, int y2, int colour) { return corners(Kind::rect, x1, y1, x2, y2, colour); }
+inline Operation line(int x1, int y1, int x2, int y2, int colour) {
+    return corners(Kind::line, x1, y1, x2, y2, colour);
+}
+inline Operation rect(int x1, int y1, int x2, int y2, int colour) {
+    return corners(Kind::rect, x1, y1, x2, y2, colour);
+}
 inline Operation bar(int x1, int y1, int x2, int y2, int colour) { return corners(Kind::bar, x1, y1, x2, y2, colour); }
 inline Operation circle(int x, int y, int radius, int colour) { return corners(Kind::circle, x, y, radius, 0, colour); }
 

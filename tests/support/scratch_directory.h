@@ -13,8 +13,7 @@ namespace testing_support {
 class ScratchDirectory {
 public:
     explicit ScratchDirectory(const std::string& name)
-        : directory_(std::filesystem::temp_directory_path() /
-                     ("elemarium-" + name + "-" + std::to_string(::getpid()))),
+        : directory_(std::filesystem::temp_directory_path() / ("elemarium-" + name + "-" + std::to_string(::getpid()))),
           previous_(std::filesystem::current_path()) {
         std::filesystem::remove_all(directory_);
         std::filesystem::create_directories(directory_);

@@ -106,9 +106,9 @@ std::string sourceNumber(const ElementSources& element, ElementField field) {
     return {};
 }
 
-constexpr ElementField allFields[] = {ElementField::mass,    ElementField::meltingPoint,
+constexpr ElementField allFields[] = {ElementField::mass,         ElementField::meltingPoint,
                                       ElementField::boilingPoint, ElementField::electronegativity,
-                                      ElementField::density, ElementField::oxidationStates};
+                                      ElementField::density,      ElementField::oxidationStates};
 
 TEST(ElementTable, EveryShownValueIsItsChosenSourceWithinTheRoundingShown) {
     ASSERT_EQ(shippedLines().size(), 112u);
@@ -163,10 +163,10 @@ TEST(ElementTable, TheValuesAPupilChecksFirstAreTodays) {
         const char* value;
     };
     const Case cases[] = {
-        {26, ElementField::meltingPoint, "1538"},  {26, ElementField::boilingPoint, "2861"},
-        {26, ElementField::density, "7874"},       {14, ElementField::boilingPoint, "3265"},
-        {4, ElementField::boilingPoint, "2469"},   {25, ElementField::boilingPoint, "2061"},
-        {24, ElementField::meltingPoint, "1907"},  {31, ElementField::boilingPoint, "2400"},
+        {26, ElementField::meltingPoint, "1538"}, {26, ElementField::boilingPoint, "2861"},
+        {26, ElementField::density, "7874"},      {14, ElementField::boilingPoint, "3265"},
+        {4, ElementField::boilingPoint, "2469"},  {25, ElementField::boilingPoint, "2061"},
+        {24, ElementField::meltingPoint, "1907"}, {31, ElementField::boilingPoint, "2400"},
         {1, ElementField::density, "0.0899"},  // a gas at 0 degrees C and 101.325 kPa
         {80, ElementField::density, "13534"},  // mercury, liquid at 20 degrees C
     };

@@ -50,15 +50,12 @@ TEST(CanvasPointer, EverySecondQuickPressAtTheSamePlaceCompletesADoubleClick) {
         bool completes;
     };
     const std::vector<Press> presses = {
-        {1000, 50, 50, false},  // a run starts
-        {1400, 52, 49, true},   // its second press, close by
-        {1600, 52, 49, false},  // the third starts a pair of its own
-        {1700, 52, 49, true},
-        {3000, 50, 50, false},
-        {3501, 50, 50, false},  // too late: it starts a new run
-        {3900, 82, 18, true},   // 32 pixels off each way is still the same place
-        {4000, 50, 50, false},
-        {4100, 83, 50, false},  // 33 pixels is another place: a new run
+        {1000, 50, 50, false},                                                // a run starts
+        {1400, 52, 49, true},                                                 // its second press, close by
+        {1600, 52, 49, false},                                                // the third starts a pair of its own
+        {1700, 52, 49, true},  {3000, 50, 50, false}, {3501, 50, 50, false},  // too late: it starts a new run
+        {3900, 82, 18, true},                          // 32 pixels off each way is still the same place
+        {4000, 50, 50, false}, {4100, 83, 50, false},  // 33 pixels is another place: a new run
         {4200, 83, 50, true},
     };
     web::ClickRun run;
@@ -121,8 +118,11 @@ TEST(CanvasPointer, ATrackpadsSmallDeltasAddUpToTurns) {
 
     // A pause ends a movement: the next small delta turns at once again; so
     // does a change of direction.
-    EXPECT_EQ(turnsOf({{0, 5, WheelUnit::pixel}, {100, 5, WheelUnit::pixel}, {351, 5, WheelUnit::pixel},
-                       {360, -5, WheelUnit::pixel}, {370, -5, WheelUnit::pixel}}),
+    EXPECT_EQ(turnsOf({{0, 5, WheelUnit::pixel},
+                       {100, 5, WheelUnit::pixel},
+                       {351, 5, WheelUnit::pixel},
+                       {360, -5, WheelUnit::pixel},
+                       {370, -5, WheelUnit::pixel}}),
               (std::vector<int>{1, 0, 1, -1, 0}));
 }
 

@@ -22,8 +22,7 @@ struct KeyRow {
 };
 
 TEST(BrowserKeys, LettersDigitsAndFunctionKeysGiveTheirSet1Codes) {
-    for (const KeyRow row :
-         {KeyRow{"QWERTYUIOP", 0x10}, KeyRow{"ASDFGHJKL", 0x1E}, KeyRow{"ZXCVBNM", 0x2C}}) {
+    for (const KeyRow row : {KeyRow{"QWERTYUIOP", 0x10}, KeyRow{"ASDFGHJKL", 0x1E}, KeyRow{"ZXCVBNM", 0x2C}}) {
         for (std::size_t i = 0; i < row.letters.size(); ++i) {
             SCOPED_TRACE(row.letters[i]);
             EXPECT_EQ(pcScanCode(std::string("Key") + row.letters[i]), row.firstScan + i);
@@ -69,7 +68,7 @@ TEST(BrowserKeys, KeyEventsCarryTheLayoutsCharacterOnlyWhenTheBiosWouldUseIt) {
     const Case cases[] = {
         {"letter", DomKeyEvent{"KeyA", "a"}, KeyEvent{0x1E, 'a', false}},
         {"shifted letter", DomKeyEvent{"KeyA", "A"}, KeyEvent{0x1E, 'A', false}},
-        {"layout's own character", DomKeyEvent{"Digit0", "\xC3\xA9"}, KeyEvent{0x0B, 0x82, false}},  // é
+        {"layout's own character", DomKeyEvent{"Digit0", "\xC3\xA9"}, KeyEvent{0x0B, 0x82, false}},        // é
         {"character outside the code page", DomKeyEvent{"Digit2", "\xC4\x9B"}, KeyEvent{0x03, 0, false}},  // ě
         {"named key prints nothing", DomKeyEvent{"Enter", "Enter"}, KeyEvent{0x1C, 0, false}},
         {"dead key prints nothing", DomKeyEvent{"Equal", "Dead"}, KeyEvent{0x0D, 0, false}},
@@ -79,8 +78,7 @@ TEST(BrowserKeys, KeyEventsCarryTheLayoutsCharacterOnlyWhenTheBiosWouldUseIt) {
         {"Alt combination", DomKeyEvent{"KeyX", "x", false, true}, KeyEvent{0x2D, 0, false}},
         {"AltGr character", DomKeyEvent{"KeyV", "@", true, true, true}, KeyEvent{0x2F, '@', false}},
         {"AltGr itself", DomKeyEvent{"AltRight", "AltGraph"}, std::nullopt},
-        {"right Alt of a layout without AltGr", DomKeyEvent{"AltRight", "Alt", false, true},
-         KeyEvent{0x38, 0, false}},
+        {"right Alt of a layout without AltGr", DomKeyEvent{"AltRight", "Alt", false, true}, KeyEvent{0x38, 0, false}},
         {"grey arrow", DomKeyEvent{"ArrowLeft", "ArrowLeft"}, KeyEvent{0x4B, 0, false}},
         {"full-screen key", DomKeyEvent{"F11", "F11"}, std::nullopt},
         {"key the PC lacks", DomKeyEvent{"MetaLeft", "Meta"}, std::nullopt},
@@ -116,7 +114,7 @@ TEST(BrowserKeys, CharactersTypedOnTheScreensKeyboardComeWithoutAKey) {
         {"letter", "c", 'c'},
         {"digit", "2", '2'},
         {"space", " ", ' '},
-        {"character of the code page", "\xC3\xA9", 0x82},  // é
+        {"character of the code page", "\xC3\xA9", 0x82},    // é
         {"character outside it", "\xC4\x9B", std::nullopt},  // ě
         {"nothing", "", std::nullopt},
         {"two characters", "ab", std::nullopt},
