@@ -38,6 +38,13 @@ fail() {
 
 . "$(dirname "$0")/within.sh"
 
+# Under LeakSanitizer the system libraries' own leftovers (the session bus
+# connection under SDL) are not the program's.
+# speech-dispatcher's client library has no frame pointers: only the slow
+# unwinder finds the program's call into it, which the suppressions name.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(dirname "$0")/lsan_suppressions.txt:print_suppressions=0"
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
+
 for tool in Xvfb xdotool speech-dispatcher; do
     command -v "$tool" >/dev/null || fail "$tool is not installed (sh scripts/setup.sh installs it)"
 done
