@@ -1,6 +1,7 @@
 #pragma once
-// The display's pictures as palette PNGs: 4 bits per pixel, the palette the
-// 16 colours the pixel values show, the rows unfiltered.
+// The display's pictures as palette PNGs, the rows unfiltered: 4 bits per
+// pixel with the 16 colours the pixel values show, or 1 bit per pixel with
+// the colours used where a picture has no more than two (every formula).
 
 #include <cstdint>
 #include <vector>

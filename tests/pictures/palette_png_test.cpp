@@ -24,10 +24,10 @@ std::vector<std::uint32_t> renderedDisplay(platform::BlinkPhase phase) {
     return pixels;
 }
 
-void expectPngShowsDisplay(platform::BlinkPhase phase) {
+void expectPngShowsDisplay(platform::BlinkPhase phase, int bitsPerPixel = 4) {
     const std::vector<std::uint8_t> png = pictures::encodePalettePng(pictures::pictureOfDisplay(phase));
     ASSERT_GT(png.size(), 33u);
-    EXPECT_EQ(png[24], 4) << "bits per pixel";
+    EXPECT_EQ(png[24], bitsPerPixel) << "bits per pixel";
     EXPECT_EQ(png[25], 3) << "colour type: palette";
     const std::optional<testing_support::RgbPicture> decoded = testing_support::decodePngBytes(png);
     ASSERT_TRUE(decoded);
@@ -73,6 +73,52 @@ TEST(PalettePng, GraphicsScreensDecodeToTheirPixelsThroughThePalette) {
     graphics::drawText(7, 400, "Odd 7");
     platform::setPaletteEntry(5, 9);
     expectPngShowsDisplay({});
+}
+
+// A picture of two colours, as every formula is, takes a bit a pixel; lines
+// in every direction put the ink at every place in the groups of eight.
+TEST(PalettePng, TwoColourGraphicsScreensTakeOneBitAPixel) {
+    graphics_testing::GraphicsFixture fixture;
+    graphics::startGraphics(graphics::DriverRequest::vga);
+    graphics::setColour(11);
+    for (int x = 0; x < 640; x += 37) graphics::line(x, 0, 639 - x, 479);
+    graphics::circle(320, 240, 200);
+    expectPngShowsDisplay({}, 1);
+}
+
+// Pictures of other widths and values: the rows' last, partly filled byte,
+// a picture of one colour, two colours neither of them value 0; a third
+// value among seven others of a group of eight, or in a row's last pixels,
+// takes the picture back to four bits.
+TEST(PalettePng, PicturesOfAnyWidthDecodeToTheirPixels) {
+    struct Case {
+        int width;
+        std::vector<std::uint8_t> pixels;  // two rows
+        int bitsPerPixel;
+    };
+    const std::vector<Case> cases{
+        {11, {0, 9, 9, 0, 0, 0, 0, 9, 9, 0, 9, /**/ 9, 0, 0, 0, 0, 0, 0, 0, 0, 9, 9}, 1},
+        {3, {4, 4, 4, 4, 4, 4}, 1},
+        {9, {7, 14, 14, 7, 14, 7, 7, 7, 14, /**/ 14, 14, 14, 14, 14, 14, 14, 14, 7}, 1},
+        {8, {0, 9, 9, 0, 0, 0, 0, 9, /**/ 0, 9, 9, 0, 3, 0, 0, 9}, 4},
+        {10, {0, 9, 9, 0, 0, 0, 0, 9, 0, 9, /**/ 0, 9, 9, 0, 0, 0, 0, 9, 9, 2}, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("width " + std::to_string(c.width));
+        pictures::IndexedPicture picture;
+        picture.width = c.width;
+        picture.height = 2;
+        picture.pixels = c.pixels;
+        picture.palette = platform::standardPalette;
+        const std::vector<std::uint8_t> png = pictures::encodePalettePng(picture);
+        ASSERT_GT(png.size(), 33u);
+        EXPECT_EQ(png[24], c.bitsPerPixel) << "bits per pixel";
+        const std::optional<testing_support::RgbPicture> decoded = testing_support::decodePngBytes(png);
+        ASSERT_TRUE(decoded);
+        std::vector<std::uint32_t> expected;
+        for (const std::uint8_t value : c.pixels) expected.push_back(platform::standardPalette[value]);
+        EXPECT_EQ(decoded->pixels, expected);
+    }
 }
 
 TEST(PalettePng, PicturesThatCannotBeEncodedGiveNoBytes) {
