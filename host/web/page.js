@@ -24,8 +24,21 @@
   const userFiles = {};
   let running = null;
 
+  // The page's own text waits for the program's first screen: the first
+  // text laid out loads the page's fonts, which would hold that screen back.
+  // It shows when the program first leaves 'loading', or with a message.
+  function showText() {
+    document.body.classList.add('shown');
+  }
+  new MutationObserver((changes, observer) => {
+    if (canvas.dataset.state === 'loading') return;
+    showText();
+    observer.disconnect();
+  }).observe(canvas, { attributes: true, attributeFilter: ['data-state'] });
+
   function say(text) {
     message.textContent = text;
+    if (text) showText();
   }
 
   // Opened as a file, the page may not fetch the program: it says how to serve it.
@@ -63,6 +76,13 @@
       accessibility: accessibility,
       arguments: new URLSearchParams(location.search).has('plain') ? ['-'] : [],
       preRun: [() => placeUserFiles(module)],
+      // An instance of the code compiled while the page loaded (program_code.js).
+      instantiateWasm: (imports, receive) => {
+        elemariumCode.then((code) => WebAssembly.instantiate(code, imports)).then(
+          (instance) => receive(instance),
+          (error) => say('Could not load the program (elemarium.wasm): ' + error.message));
+        return {};
+      },
       onEnded: () => {
         ended.hidden = false;
       },

@@ -254,7 +254,8 @@ async function pickerCase(browser, url) {
 }
 
 // The canvas says 'loading' until the program first waits for input, even
-// when a key comes before that; the program then takes it.
+// when a key comes before that; the program then takes it. The page's own
+// text comes with the first screen.
 async function stateCase(browser, url) {
   const page = await browser.newPage();
   watchPolicy(page);
@@ -271,10 +272,26 @@ async function stateCase(browser, url) {
   const afterKey = await page.getAttribute('#screen', 'data-state');
   report(before === 'loading' && afterKey === 'loading', 'the canvas says loading while the program loads',
          `${before}, after a key ${afterKey}`);
+  report(await page.isHidden('#files'), 'the page\'s text waits while the program loads');
   release();
   await waitForState(page, 'waiting');
+  report(await page.isVisible('#files'), 'the page\'s text shows with the first screen');
   const [, down] = headlessPictures('loading', [walk[0], { script: 'Down' }]);
   await compareScreen(page, down, 'a key pressed while loading reaches the program');
+  await page.close();
+}
+
+// When the program's code cannot be fetched, the page says so.
+async function missingCodeCase(browser, url) {
+  const page = await browser.newPage();
+  await page.route('**/elemarium.wasm', (route) => route.abort());
+  await page.goto(url);
+  const said = await waitInPage(page, () => {
+    const message = document.getElementById('message');
+    return message.checkVisibility() && message.textContent.startsWith('Could not load the program (elemarium.wasm)');
+  }, 10000);
+  report(said, 'without its code the page says that the program could not be loaded',
+         await page.textContent('#message'));
   await page.close();
 }
 
@@ -316,6 +333,7 @@ async function main() {
   const { url, browser, close } = await startBrowser(site);
   try {
     await stateCase(browser, url);
+    await missingCodeCase(browser, url);
     await pickerCase(browser, url);
     await installableCase(url);
     await phoneCase(browser, url);
