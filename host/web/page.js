@@ -193,16 +193,19 @@
     followVisibleHeight();
   }
 
-  if (typeof createElemarium !== 'function') {
-    say('Could not load elemarium.js: serve the whole folder of the page.');
-    return;
-  }
-  start();  // first: the rest can wait for the program's first screen
-  createKeyStrip(document.getElementById('keys'), document.getElementById('show-keys'),
-                 (code, key) => running.elemariumHost.pressKey(code, key));
-  // Before the program has been used, a new build may take its place at once.
-  keepForOffline(() => {
-    const timing = running.elemariumHost.timing;
-    return Object.keys(userFiles).length === 0 && !timing.lastKeyAt && !timing.lastPointerAt;
+  // elemarium.js comes after this script: the program starts once it has run.
+  document.addEventListener('DOMContentLoaded', () => {
+    if (typeof createElemarium !== 'function') {
+      say('Could not load elemarium.js: serve the whole folder of the page.');
+      return;
+    }
+    start();  // first: the rest can wait for the program's first screen
+    createKeyStrip(document.getElementById('keys'), document.getElementById('show-keys'),
+                   (code, key) => running.elemariumHost.pressKey(code, key));
+    // Before the program has been used, a new build may take its place at once.
+    keepForOffline(() => {
+      const timing = running.elemariumHost.timing;
+      return Object.keys(userFiles).length === 0 && !timing.lastKeyAt && !timing.lastPointerAt;
+    });
   });
 })();

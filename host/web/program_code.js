@@ -1,6 +1,6 @@
 // The program's code, fetched and compiled as soon as the page has been
-// read, while the larger scripts after this one load and run; page.js makes
-// an instance of it for each start of the program. Where a server gives
+// read, while elemarium.js loads and runs; page.js makes an instance of it
+// for each start of the program. Where a server gives
 // .wasm files another type, compiling as the bytes arrive is refused: the
 // code is then compiled once all its bytes are there.
 const elemariumCode = (function () {
