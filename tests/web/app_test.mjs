@@ -6,7 +6,7 @@
 // pixel with the headless host's pictures.
 //   node tests/web/app_test.mjs SITE_FOLDER HEADLESS_PROGRAM DATA_FOLDER OUT_FOLDER
 import { execFileSync } from 'node:child_process';
-import { cpSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { cpSync, existsSync, mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
@@ -295,6 +295,20 @@ async function missingCodeCase(browser, url) {
   await page.close();
 }
 
+// A build written over an older one's folder removes what is no longer part
+// of the site, so that its worker does not keep it.
+function staleFilesCase(root) {
+  const folder = join(root, 'stale');
+  cpSync(site, folder, { recursive: true });
+  writeFileSync(join(folder, 'old_part.js'), '// left by an older build\n');
+  const siteFiles = readdirSync(site).filter((file) => file !== 'service_worker.js');
+  execFileSync('cmake', [`-DSITE_DIR=${resolve(folder)}`, `-DSITE_FILES=${siteFiles.join(',')}`, '-P', workerGenerator]);
+  const worker = readFileSync(join(folder, 'service_worker.js'), 'utf8');
+  report(!existsSync(join(folder, 'old_part.js')) && !worker.includes('old_part.js') &&
+         siteFiles.every((file) => existsSync(join(folder, file)) && worker.includes(`'${file}'`)),
+         'a file an older build left is removed from the site and not kept offline');
+}
+
 // The policy holds: the page ran without anything refused, while an inline
 // script is refused (and would be reported).
 async function policyCase(browser, url) {
@@ -338,6 +352,7 @@ async function main() {
     await installableCase(url);
     await phoneCase(browser, url);
     await fileCase(browser);
+    staleFilesCase(root);
     await offlineCase(browser, root, `http://127.0.0.1:${rootServer.address().port}/`);
     await policyCase(browser, url);
   } finally {
