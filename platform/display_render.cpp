@@ -24,18 +24,18 @@ struct CellColours {
 };
 
 // Colour text: low nibble foreground, bits 4-6 background, bit 7 blink.
-CellColours colourTextColours(std::uint8_t attribute, bool blinkingOn) {
-    const std::uint32_t background = standardPalette[(attribute >> 4) & 0x07];
+CellColours colourTextColours(std::uint8_t attribute, bool blinkingOn, const ColourValues& colours) {
+    const std::uint32_t background = colours[(attribute >> 4) & 0x07];
     const bool hidden = (attribute & 0x80) != 0 && !blinkingOn;
-    return {hidden ? background : standardPalette[attribute & 0x0F], background, false};
+    return {hidden ? background : colours[attribute & 0x0F], background, false};
 }
 
 // The monochrome display knows normal, bright, reverse, underline and
 // invisible rather than colours.
-CellColours monoTextColours(std::uint8_t attribute, bool blinkingOn) {
-    const std::uint32_t black = standardPalette[0];
-    const std::uint32_t normal = standardPalette[7];
-    const std::uint32_t bright = standardPalette[15];
+CellColours monoTextColours(std::uint8_t attribute, bool blinkingOn, const ColourValues& colours) {
+    const std::uint32_t black = colours[0];
+    const std::uint32_t normal = colours[7];
+    const std::uint32_t bright = colours[15];
     const bool hidden = (attribute & 0x80) != 0 && !blinkingOn;
     if ((attribute & 0x77) == 0x70) return {hidden ? normal : black, normal, false};
     if ((attribute & 0x77) == 0x00) return {black, black, false};
@@ -44,7 +44,7 @@ CellColours monoTextColours(std::uint8_t attribute, bool blinkingOn) {
 }
 
 // Picture rows [first, end) into `out`, which holds those rows alone.
-void renderText(std::uint32_t* out, BlinkPhase phase, int first, int end) {
+void renderText(std::uint32_t* out, BlinkPhase phase, int first, int end, const ColourValues& colours) {
     const GlyphSet& glyphs = glyphsInForce();
     const int height = glyphs.height;
     const bool mono = videoMode() == VideoMode::monoText;
@@ -58,24 +58,24 @@ void renderText(std::uint32_t* out, BlinkPhase phase, int first, int end) {
         const int line = y % height;  // of the glyphs
         for (int column = 0; column < textColumns; ++column, out += glyphWidth) {
             const Cell cell = cells[static_cast<std::size_t>(row * textColumns + column)];
-            const CellColours colours = mono ? monoTextColours(cell.attribute, phase.blinkingOn)
-                                             : colourTextColours(cell.attribute, phase.blinkingOn);
+            const CellColours shown = mono ? monoTextColours(cell.attribute, phase.blinkingOn, colours)
+                                           : colourTextColours(cell.attribute, phase.blinkingOn, colours);
             std::uint8_t bits = glyphs.glyph(cell.character)[static_cast<std::size_t>(line)];
-            if (colours.underline && line == height - 1) bits = 0xFF;
+            if (shown.underline && line == height - 1) bits = 0xFF;
             const bool cursorHere = showCursor && cursor.row == row && cursor.column == column;
             if (cursorHere && line >= cursorTop && line <= cursorTop + 1) bits = 0xFF;
             for (int x = 0; x < glyphWidth; ++x) {
-                out[x] = (bits & (0x80 >> x)) != 0 ? colours.foreground : colours.background;
+                out[x] = (bits & (0x80 >> x)) != 0 ? shown.foreground : shown.background;
             }
         }
     }
 }
 
 // Picture rows [first, end) into `out`, which holds those rows alone.
-void renderGraphics(std::uint32_t* out, int first, int end) {
+void renderGraphics(std::uint32_t* out, int first, int end, const ColourValues& colours) {
     const auto& screen = framebuffer();
     std::array<std::uint32_t, 16> shown{};
-    for (std::uint8_t value = 0; value < 16; ++value) shown[value] = standardPalette[paletteEntry(value)];
+    for (std::uint8_t value = 0; value < 16; ++value) shown[value] = colours[paletteEntry(value)];
     const auto stop = static_cast<std::size_t>(end * graphicsWidth);
     for (auto i = static_cast<std::size_t>(first * graphicsWidth); i < stop; ++i) *out++ = shown[screen[i] & 0x0F];
 }
@@ -87,18 +87,18 @@ DisplaySize displaySize() {
     return {textColumns * glyphWidth, textRows * glyphsInForce().height};
 }
 
-void renderDisplay(std::span<std::uint32_t> pixels, BlinkPhase phase) {
-    renderDisplayRows(pixels, phase, {0, displaySize().height});
+void renderDisplay(std::span<std::uint32_t> pixels, BlinkPhase phase, const ColourValues& colours) {
+    renderDisplayRows(pixels, phase, {0, displaySize().height}, colours);
 }
 
-void renderDisplayRows(std::span<std::uint32_t> pixels, BlinkPhase phase, RowRange rows) {
+void renderDisplayRows(std::span<std::uint32_t> pixels, BlinkPhase phase, RowRange rows, const ColourValues& colours) {
     const DisplaySize size = displaySize();
     if (rows.begin < 0 || rows.end > size.height || rows.empty()) return;
     if (pixels.size() < static_cast<std::size_t>(size.width) * static_cast<std::size_t>(rows.end - rows.begin)) return;
     if (showingGraphics()) {
-        renderGraphics(pixels.data(), rows.begin, rows.end);
+        renderGraphics(pixels.data(), rows.begin, rows.end, colours);
     } else {
-        renderText(pixels.data(), phase, rows.begin, rows.end);
+        renderText(pixels.data(), phase, rows.begin, rows.end, colours);
     }
 }
 

@@ -33,12 +33,18 @@ struct BlinkPhase {
     friend bool operator==(const BlinkPhase&, const BlinkPhase&) = default;
 };
 
+// What each of the 16 standard colours is written as in a rendered picture:
+// standardPalette gives 0xRRGGBB; a host may give its own pixel format, a
+// picture file the colour numbers themselves.
+using ColourValues = std::array<std::uint32_t, 16>;
+
 // Renders the display into `pixels` (displaySize().width * height entries,
-// 0xRRGGBB, row by row).
-void renderDisplay(std::span<std::uint32_t> pixels, BlinkPhase phase);
+// row by row), each pixel its colour's value.
+void renderDisplay(std::span<std::uint32_t> pixels, BlinkPhase phase, const ColourValues& colours = standardPalette);
 // Renders picture rows [rows.begin, rows.end) alone into `pixels`, which
 // holds those rows (displaySize().width entries each); nothing when the rows
 // are not all on the picture.
-void renderDisplayRows(std::span<std::uint32_t> pixels, BlinkPhase phase, RowRange rows);
+void renderDisplayRows(std::span<std::uint32_t> pixels, BlinkPhase phase, RowRange rows,
+                       const ColourValues& colours = standardPalette);
 
 }  // namespace platform

@@ -7,19 +7,8 @@ namespace pictures {
 
 namespace {
 
-// The standard colour number of a rendered text pixel. Text screens show
-// only the 16 standard colours; runs of one colour are the rule, so the
-// last match is tried first.
-std::uint8_t standardColourNumber(std::uint32_t rgb, std::uint8_t& lastMatch) {
-    if (platform::standardPalette[lastMatch] == rgb) return lastMatch;
-    for (std::uint8_t number = 0; number < 16; ++number) {
-        if (platform::standardPalette[number] == rgb) {
-            lastMatch = number;
-            return number;
-        }
-    }
-    return 0;
-}
+// Each standard colour rendered as its own number.
+constexpr platform::ColourValues colourNumbers{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
 
 }  // namespace
 
@@ -41,11 +30,9 @@ IndexedPicture pictureOfDisplay(platform::BlinkPhase phase) {
         picture.palette = graphicsPalette();
         return picture;
     }
-    picture.ownPixels.resize(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height));
-    std::vector<std::uint32_t> rgb(picture.ownPixels.size());
-    platform::renderDisplay(rgb, phase);
-    std::uint8_t lastMatch = 0;
-    for (std::size_t i = 0; i < rgb.size(); ++i) picture.ownPixels[i] = standardColourNumber(rgb[i], lastMatch);
+    std::vector<std::uint32_t> numbers(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height));
+    platform::renderDisplay(numbers, phase, colourNumbers);
+    picture.ownPixels.assign(numbers.begin(), numbers.end());
     picture.pixels = picture.ownPixels;
     picture.palette = platform::standardPalette;
     return picture;

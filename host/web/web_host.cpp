@@ -42,6 +42,13 @@ constexpr std::uint32_t canvasPixel(std::uint32_t rgb) {
 }
 static_assert(canvasPixel(0x123456) == 0xFF563412u);
 
+// The 16 standard colours as canvas pixels: the display is rendered in them.
+platform::ColourValues canvasColours() {
+    platform::ColourValues colours{};
+    for (std::size_t i = 0; i < colours.size(); ++i) colours[i] = canvasPixel(platform::standardPalette[i]);
+    return colours;
+}
+
 }  // namespace
 
 void WebHost::pause(std::uint32_t pauseMs) {
@@ -156,17 +163,13 @@ void WebHost::show(platform::BlinkPhase phase) {
     const platform::DisplaySize size = frame.size;
     if (size.width <= 0 || size.height <= 0) return;
     const auto count = static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height);
-    picture_.resize(count);
     rgba_.resize(count);
     if (!shown_ || frame.version != shown_->version) showScreenText();
     const auto width = static_cast<std::size_t>(size.width);
+    static const platform::ColourValues colours = canvasColours();
     for (const platform::RowRange& rows : platform::rowsToRedraw(shown_, frame).runs()) {
-        platform::renderDisplayRows(std::span(picture_).subspan(static_cast<std::size_t>(rows.begin) * width), phase,
-                                    rows);
-        const auto end = static_cast<std::size_t>(rows.end) * width;
-        for (std::size_t i = static_cast<std::size_t>(rows.begin) * width; i < end; ++i) {
-            rgba_[i] = canvasPixel(picture_[i]);
-        }
+        platform::renderDisplayRows(std::span(rgba_).subspan(static_cast<std::size_t>(rows.begin) * width), phase, rows,
+                                    colours);
         showPictureRows(rgba_.data(), size.width, size.height, rows);
     }
     shown_ = frame;

@@ -52,8 +52,7 @@ private:
     // presented is painted, when the program has not waited for a while.
     void yieldWhenDue();
 
-    std::vector<std::uint32_t> picture_;           // 0xRRGGBB, as rendered
-    std::vector<std::uint32_t> rgba_;              // the same as the canvas takes it
+    std::vector<std::uint32_t> rgba_;              // the display as the canvas takes it
     std::optional<platform::DisplayFrame> shown_;  // none before the first frame
     double lastYieldMs_ = 0;
     ClickRun clickRun_;
