@@ -190,4 +190,38 @@ TEST(DisplayRender, ABandOfRowsIsThoseRowsOfTheWholePicture) {
     }
 }
 
+// A caller may have the colours written as its own values: every pixel is
+// then the value given for the standard colour it shows, on colour and
+// monochrome text (blinking, cursor, underline) and on graphics through a
+// changed palette.
+TEST(DisplayRender, PixelsAreTheValuesGivenForTheirColours) {
+    ColourValues values{};
+    for (std::size_t i = 0; i < values.size(); ++i) values[i] = 0xC0DE00 + static_cast<std::uint32_t>(i) * 7;
+    for (const int screen : {0, 1, 2}) {
+        SCOPED_TRACE(screen == 0 ? "colour text" : screen == 1 ? "monochrome text" : "graphics");
+        testing_support::TestHost host;
+        startMachine({Adapter::vga, screen == 1}, host);
+        if (screen == 2) {
+            enterGraphics();
+            for (int y = 0; y < 480; y += 5) fillRectangle(y, y, y + 60, y + 3, static_cast<std::uint8_t>(y));
+            setPaletteEntry(3, 12);
+        } else {
+            for (int i = 0; i < textColumns * textRows; ++i)
+                writeCell({i % textColumns, i / textColumns},
+                          {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i * 5)});
+            setCursorPosition({3, 2});
+        }
+        const BlinkPhase phase{true, false};
+        const std::vector<std::uint32_t> standard = render(phase);
+        std::vector<std::uint32_t> given(standard.size());
+        renderDisplay(given, phase, values);
+        std::size_t wrong = 0;
+        for (std::size_t i = 0; i < standard.size(); ++i) {
+            const auto colour = std::find(standardPalette.begin(), standardPalette.end(), standard[i]);
+            if (given[i] != values[static_cast<std::size_t>(colour - standardPalette.begin())]) ++wrong;
+        }
+        EXPECT_EQ(wrong, 0u);
+    }
+}
+
 }  // namespace
