@@ -159,6 +159,19 @@ TEST(DisplayRender, GraphicsPixelsShowThroughThePalette) {
     EXPECT_EQ(at(render(), 0, 0), 0x000000);
 }
 
+// A screen of every kind of cell: text of every character and attribute
+// with the cursor inside, or graphics of bars in every pixel value.
+void fillVariedScreen(bool graphics) {
+    if (graphics) {
+        enterGraphics();
+        for (int y = 0; y < 480; y += 7) fillRectangle(y, y, y + 40, y + 2, static_cast<std::uint8_t>(y));
+        return;
+    }
+    for (int i = 0; i < textColumns * textRows; ++i)
+        writeCell({i % textColumns, i / textColumns}, {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i * 3)});
+    setCursorPosition({7, 6});
+}
+
 // A host redraws a band of rows that may cut through text rows; each band
 // must be the same rows of the whole picture, and a band off the picture
 // leaves the pixels as they were.
@@ -166,15 +179,7 @@ TEST(DisplayRender, ABandOfRowsIsThoseRowsOfTheWholePicture) {
     for (const bool graphics : {false, true}) {
         SCOPED_TRACE(graphics ? "graphics" : "text");
         testing_support::MachineFixture machine;
-        if (graphics) {
-            enterGraphics();
-            for (int y = 0; y < 480; y += 7) fillRectangle(y, y, y + 40, y + 2, static_cast<std::uint8_t>(y));
-        } else {
-            for (int i = 0; i < textColumns * textRows; ++i)
-                writeCell({i % textColumns, i / textColumns},
-                          {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i * 3)});
-            setCursorPosition({7, 6});
-        }
+        fillVariedScreen(graphics);
         const BlinkPhase phase{true, false};
         const std::vector<std::uint32_t> whole = render(phase);
         const int width = displaySize().width;
@@ -201,16 +206,8 @@ TEST(DisplayRender, PixelsAreTheValuesGivenForTheirColours) {
         SCOPED_TRACE(screen == 0 ? "colour text" : screen == 1 ? "monochrome text" : "graphics");
         testing_support::TestHost host;
         startMachine({Adapter::vga, screen == 1}, host);
-        if (screen == 2) {
-            enterGraphics();
-            for (int y = 0; y < 480; y += 5) fillRectangle(y, y, y + 60, y + 3, static_cast<std::uint8_t>(y));
-            setPaletteEntry(3, 12);
-        } else {
-            for (int i = 0; i < textColumns * textRows; ++i)
-                writeCell({i % textColumns, i / textColumns},
-                          {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i * 5)});
-            setCursorPosition({3, 2});
-        }
+        fillVariedScreen(screen == 2);
+        if (screen == 2) setPaletteEntry(3, 12);
         const BlinkPhase phase{true, false};
         const std::vector<std::uint32_t> standard = render(phase);
         std::vector<std::uint32_t> given(standard.size());

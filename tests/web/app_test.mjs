@@ -1,9 +1,10 @@
 // The page as an app, in Debian's chromium: kept for use offline and updated
 // by its service worker, served from a folder below the server's root,
 // installable, usable on a phone with the finger alone, honest about its
-// state, strict in what it runs, refusing what is plainly no data file, and
-// saying what to do when opened as a file. Screens are compared pixel for
-// pixel with the headless host's pictures.
+// state, strict in what it runs, refusing what is plainly no data file,
+// saying what to do when opened as a file or when its code cannot be
+// fetched, and holding no file an older build left. Screens are compared
+// pixel for pixel with the headless host's pictures.
 //   node tests/web/app_test.mjs SITE_FOLDER HEADLESS_PROGRAM DATA_FOLDER OUT_FOLDER
 import { execFileSync } from 'node:child_process';
 import { cpSync, existsSync, mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
