@@ -1,5 +1,8 @@
 #include "platform/display_render.h"
 
+#include <bit>
+#include <cstring>
+
 #include "platform/display.h"
 #include "platform/graphics_screen.h"
 #include "platform/text_console.h"
@@ -43,7 +46,29 @@ CellColours monoTextColours(std::uint8_t attribute, bool blinkingOn, const Colou
     return {hidden ? black : foreground, black, (attribute & 0x07) == 0x01};
 }
 
-// Picture rows [first, end) into `out`, which holds those rows alone.
+// Two neighbouring pixels of a glyph's line, by their two bits (the left
+// pixel's the higher): the pixel pairs of one cell's colours, stored two
+// pixels at a time.
+using PixelPairs = std::array<std::uint64_t, 4>;
+
+PixelPairs pixelPairs(const CellColours& shown) {
+    PixelPairs pairs{};
+    for (unsigned bits = 0; bits < 4; ++bits) {
+        const std::uint64_t left = (bits & 2) != 0 ? shown.foreground : shown.background;
+        const std::uint64_t right = (bits & 1) != 0 ? shown.foreground : shown.background;
+        pairs[bits] = std::endian::native == std::endian::little ? left | right << 32 : left << 32 | right;
+    }
+    return pairs;
+}
+
+// The eight pixels of a glyph's line, its bits from the left.
+void putGlyphLine(std::uint32_t* out, std::uint8_t bits, const PixelPairs& pairs) {
+    for (int shift = 6; shift >= 0; shift -= 2, out += 2) std::memcpy(out, &pairs[(bits >> shift) & 3], 8);
+}
+
+// Picture rows [first, end) into `out`, which holds those rows alone. The
+// colours and glyphs of a text row's cells are looked up once for all its
+// picture rows.
 void renderText(std::uint32_t* out, BlinkPhase phase, int first, int end, const ColourValues& colours) {
     const GlyphSet& glyphs = glyphsInForce();
     const int height = glyphs.height;
@@ -53,20 +78,31 @@ void renderText(std::uint32_t* out, BlinkPhase phase, int first, int end, const 
     // The cursor covers the two scan lines above the bottom one (the last two on 8-line glyphs).
     const int cursorTop = height > 8 ? height - 3 : height - 2;
     const auto& cells = textBuffer();
+    std::array<PixelPairs, textColumns> pairs{};
+    std::array<const std::uint8_t*, textColumns> glyphLines{};
+    std::array<bool, textColumns> underlined{};
+    int rowLookedUp = -1;
     for (int y = first; y < end; ++y) {
         const int row = y / height;
         const int line = y % height;  // of the glyphs
-        for (int column = 0; column < textColumns; ++column, out += glyphWidth) {
-            const Cell cell = cells[static_cast<std::size_t>(row * textColumns + column)];
-            const CellColours shown = mono ? monoTextColours(cell.attribute, phase.blinkingOn, colours)
-                                           : colourTextColours(cell.attribute, phase.blinkingOn, colours);
-            std::uint8_t bits = glyphs.glyph(cell.character)[static_cast<std::size_t>(line)];
-            if (shown.underline && line == height - 1) bits = 0xFF;
-            const bool cursorHere = showCursor && cursor.row == row && cursor.column == column;
-            if (cursorHere && line >= cursorTop && line <= cursorTop + 1) bits = 0xFF;
-            for (int x = 0; x < glyphWidth; ++x) {
-                out[x] = (bits & (0x80 >> x)) != 0 ? shown.foreground : shown.background;
+        if (row != rowLookedUp) {
+            for (int column = 0; column < textColumns; ++column) {
+                const Cell cell = cells[static_cast<std::size_t>(row * textColumns + column)];
+                const CellColours shown = mono ? monoTextColours(cell.attribute, phase.blinkingOn, colours)
+                                               : colourTextColours(cell.attribute, phase.blinkingOn, colours);
+                pairs[static_cast<std::size_t>(column)] = pixelPairs(shown);
+                glyphLines[static_cast<std::size_t>(column)] = glyphs.glyph(cell.character).data();
+                underlined[static_cast<std::size_t>(column)] = shown.underline;
             }
+            rowLookedUp = row;
+        }
+        const bool cursorLine = showCursor && cursor.row == row && line >= cursorTop && line <= cursorTop + 1;
+        for (int column = 0; column < textColumns; ++column, out += glyphWidth) {
+            const auto at = static_cast<std::size_t>(column);
+            std::uint8_t bits = glyphLines[at][line];
+            if (underlined[at] && line == height - 1) bits = 0xFF;
+            if (cursorLine && cursor.column == column) bits = 0xFF;
+            putGlyphLine(out, bits, pairs[at]);
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bitset>
+#include <cstring>
 
 #include "platform/display.h"
 #include "platform/machine_parts.h"
@@ -33,7 +34,8 @@ bool onScreen(int x, int y) { return x >= 0 && x < graphicsWidth && y >= 0 && y 
 }  // namespace
 
 void resetGraphicsScreen() {
-    pixels.fill(0);
+    // One memset: a size-optimised build makes of fill() a loop a byte at a time.
+    std::memset(pixels.data(), 0, pixels.size());
     rowsInUse.reset();
     palette = identityPalette;
 }

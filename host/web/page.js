@@ -183,15 +183,14 @@
 
   // The page fills what the window shows: less while an on-screen keyboard
   // covers part of it, so that the picture (and its search field) stays in
-  // sight. A pinch zoom changes nothing.
+  // sight. A pinch zoom changes nothing. Until the visible part first
+  // changes it is the whole window, the page's height without the setting
+  // (asking the browser at once would lay out the page ahead of the program).
   function followVisibleHeight() {
     const view = window.visualViewport;
     document.documentElement.style.setProperty('--view-height', view.height * view.scale + 'px');
   }
-  if (window.visualViewport) {
-    window.visualViewport.addEventListener('resize', followVisibleHeight);
-    followVisibleHeight();
-  }
+  if (window.visualViewport) window.visualViewport.addEventListener('resize', followVisibleHeight);
 
   // elemarium.js comes after this script: the program starts once it has run.
   document.addEventListener('DOMContentLoaded', () => {

@@ -162,8 +162,7 @@ void WebHost::show(platform::BlinkPhase phase) {
     if (shown_ == frame) return;
     const platform::DisplaySize size = frame.size;
     if (size.width <= 0 || size.height <= 0) return;
-    const auto count = static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height);
-    rgba_.resize(count);
+    if (static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) > rgba_.size()) return;
     if (!shown_ || frame.version != shown_->version) showScreenText();
     const auto width = static_cast<std::size_t>(size.width);
     static const platform::ColourValues colours = canvasColours();

@@ -7,10 +7,10 @@
 // the sound goes to the page's audio, and what the program says and the text
 // of its screen go to the page for screen readers.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 #include "host/web/browser.h"
 #include "host/web/canvas_pointer.h"
@@ -52,7 +52,9 @@ private:
     // presented is painted, when the program has not waited for a while.
     void yieldWhenDue();
 
-    std::vector<std::uint32_t> rgba_;              // the display as the canvas takes it
+    // The display as the canvas takes it, as large as the largest picture:
+    // fixed, so that nothing fills it before the first frame is rendered.
+    std::array<std::uint32_t, platform::graphicsWidth * platform::maxPictureHeight> rgba_{};
     std::optional<platform::DisplayFrame> shown_;  // none before the first frame
     double lastYieldMs_ = 0;
     ClickRun clickRun_;
