@@ -72,17 +72,32 @@ async function clickToFrame(page, at) {
   return t.lastFrameAt - t.lastPointerAt;
 }
 
+// When the program first waited for input, read once it has: the page is
+// asked with a bare DevTools evaluation, first after `pauseMs` and then every
+// tenth of a second, never while it loads with a waiting function of the
+// test tool's own (that puts a script of some size on the page's thread,
+// 60 ms of it at 4x slowdown, ahead of the program's start).
+async function firstWaitAt(cdp, pauseMs) {
+  const expression = "document.getElementById('screen').dataset.state !== 'loading' && window.elemarium" +
+                     ' ? window.elemarium.elemariumHost.timing.firstWaitAt : 0';
+  await new Promise((done) => setTimeout(done, pauseMs));
+  for (;;) {
+    const { result } = await cdp.send('Runtime.evaluate', { expression, returnByValue: true });
+    if (result.value) return result.value;
+    await new Promise((done) => setTimeout(done, 100));
+  }
+}
+
 // Navigation start to the first screen of a first visit, in a fresh tab with
 // the CPU slowed `slowdown` times.
 async function firstVisit(browser, url, slowdown) {
   const page = await browser.newPage();
   const cdp = await page.context().newCDPSession(page);
   await cdp.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
-  await page.goto(url);
-  await waitForState(page, 'waiting');
-  const { firstWaitAt } = await timing(page);
+  await page.goto(url, { waitUntil: 'commit' });
+  const at = await firstWaitAt(cdp, 500 * slowdown);
   await page.close();
-  return firstWaitAt;
+  return at;
 }
 
 // Navigation start to the first screen of RUNS reloads, online and then
@@ -90,15 +105,15 @@ async function firstVisit(browser, url, slowdown) {
 async function reloads(browser, url) {
   const context = await browser.newContext();
   const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
   await page.goto(url);
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
   const times = { online: [], offline: [] };
   for (const mode of ['online', 'offline']) {
     await context.setOffline(mode === 'offline');
     for (let i = 0; i < runs; ++i) {
-      await page.reload();
-      await waitForState(page, 'waiting');
-      times[mode].push((await timing(page)).firstWaitAt);
+      await page.reload({ waitUntil: 'commit' });
+      times[mode].push(await firstWaitAt(cdp, 500));
     }
   }
   await context.close();

@@ -24,11 +24,20 @@
   const userFiles = {};
   let running = null;
 
-  // The page's own text waits for the program's first screen: the first
-  // text laid out loads the page's fonts, which would hold that screen back.
-  // It shows when the program first leaves 'loading', or with a message.
+  // The page's own text, the key strip and the keyboard's focus wait for the
+  // program's first screen: the first text laid out loads the page's fonts,
+  // and each of them has the page laid out, which would hold that screen
+  // back. They come when the program first leaves 'loading', or with a
+  // message.
+  const whenShown = [];
   function showText() {
+    if (document.body.classList.contains('shown')) return;
     document.body.classList.add('shown');
+    for (const then of whenShown.splice(0)) then();
+  }
+  function afterFirstScreen(then) {
+    if (document.body.classList.contains('shown')) then();
+    else whenShown.push(then);
   }
   new MutationObserver((changes, observer) => {
     if (canvas.dataset.state === 'loading') return;
@@ -92,7 +101,7 @@
     running = module;
     window.elemarium = module;  // for tools: the running instance and its host's timing
     createElemarium(module);
-    canvas.focus();
+    afterFirstScreen(() => canvas.focus());
   }
 
   // Which file is in force for each of the program's names.
@@ -198,13 +207,15 @@
       say('Could not load elemarium.js: serve the whole folder of the page.');
       return;
     }
-    start();  // first: the rest can wait for the program's first screen
-    createKeyStrip(document.getElementById('keys'), document.getElementById('show-keys'),
-                   (code, key) => running.elemariumHost.pressKey(code, key));
-    // Before the program has been used, a new build may take its place at once.
-    keepForOffline(() => {
-      const timing = running.elemariumHost.timing;
-      return Object.keys(userFiles).length === 0 && !timing.lastKeyAt && !timing.lastPointerAt;
+    start();
+    afterFirstScreen(() => {
+      createKeyStrip(document.getElementById('keys'), document.getElementById('show-keys'),
+                     (code, key) => running.elemariumHost.pressKey(code, key));
+      // Before the program has been used, a new build may take its place at once.
+      keepForOffline(() => {
+        const timing = running.elemariumHost.timing;
+        return Object.keys(userFiles).length === 0 && !timing.lastKeyAt && !timing.lastPointerAt;
+      });
     });
   });
 })();
