@@ -77,26 +77,57 @@ async function clickToFrame(page, at) {
 // tenth of a second, never while it loads with a waiting function of the
 // test tool's own (that puts a script of some size on the page's thread,
 // 60 ms of it at 4x slowdown, ahead of the program's start).
-async function firstWaitAt(cdp, pauseMs) {
+async function firstWaitAt(session, pauseMs) {
   const expression = "document.getElementById('screen').dataset.state !== 'loading' && window.elemarium" +
                      ' ? window.elemarium.elemariumHost.timing.firstWaitAt : 0';
   await new Promise((done) => setTimeout(done, pauseMs));
   for (;;) {
-    const { result } = await cdp.send('Runtime.evaluate', { expression, returnByValue: true });
+    const { result } = await session.send('Runtime.evaluate', { expression, returnByValue: true });
     if (result.value) return result.value;
     await new Promise((done) => setTimeout(done, 100));
   }
 }
 
+// A tab in a fresh profile of its own (a first visit: nothing cached, no
+// service worker) that the test tool does not take as one of its pages: it
+// gets only the commands sent to it here. The tool's own pages have the
+// DevTools' script hooks on, which weigh on the page's start (the page's
+// first error object alone took 3 ms instead of 0.1).
+async function bareTab(browser) {
+  const cdp = await browser.newBrowserCDPSession();
+  const { browserContextId } = await cdp.send('Target.createBrowserContext', { disposeOnDetach: true });
+  const { targetId } = await cdp.send('Target.createTarget', { url: 'about:blank', browserContextId });
+  const { sessionId } = await cdp.send('Target.attachToTarget', { targetId, flatten: false });
+  const replies = new Map();
+  let lastId = 0;
+  cdp.on('Target.receivedMessageFromTarget', (event) => {
+    const reply = JSON.parse(event.message);
+    const settle = replies.get(reply.id);
+    replies.delete(reply.id);
+    if (settle) settle(reply);
+  });
+  return {
+    send: (method, params = {}) => new Promise((done, fail) => {
+      const id = ++lastId;
+      replies.set(id, (reply) => (reply.error ? fail(new Error(`${method}: ${reply.error.message}`)) : done(reply.result)));
+      cdp.send('Target.sendMessageToTarget', { sessionId, message: JSON.stringify({ id, method, params }) }).catch(fail);
+    }),
+    close: async () => {
+      await cdp.send('Target.closeTarget', { targetId });
+      await cdp.send('Target.disposeBrowserContext', { browserContextId });
+      await cdp.detach();
+    },
+  };
+}
+
 // Navigation start to the first screen of a first visit, in a fresh tab with
 // the CPU slowed `slowdown` times.
 async function firstVisit(browser, url, slowdown) {
-  const page = await browser.newPage();
-  const cdp = await page.context().newCDPSession(page);
-  await cdp.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
-  await page.goto(url, { waitUntil: 'commit' });
-  const at = await firstWaitAt(cdp, 500 * slowdown);
-  await page.close();
+  const tab = await bareTab(browser);
+  await tab.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
+  await tab.send('Page.navigate', { url });
+  const at = await firstWaitAt(tab, 500 * slowdown);
+  await tab.close();
   return at;
 }
 
