@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bitset>
-#include <cstring>
 
 #include "platform/display.h"
 #include "platform/machine_parts.h"
@@ -34,9 +33,7 @@ bool onScreen(int x, int y) { return x >= 0 && x < graphicsWidth && y >= 0 && y 
 }  // namespace
 
 void resetGraphicsScreen() {
-    // One memset: a size-optimised build makes of fill() a loop a byte at a time.
-    std::memset(pixels.data(), 0, pixels.size());
-    rowsInUse.reset();
+    clearPixels();
     palette = identityPalette;
 }
 
