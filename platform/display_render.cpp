@@ -63,7 +63,10 @@ PixelPairs pixelPairs(const CellColours& shown) {
 
 // The eight pixels of a glyph's line, its bits from the left.
 void putGlyphLine(std::uint32_t* out, std::uint8_t bits, const PixelPairs& pairs) {
-    for (int shift = 6; shift >= 0; shift -= 2, out += 2) std::memcpy(out, &pairs[(bits >> shift) & 3], 8);
+    std::memcpy(out, &pairs[bits >> 6], 8);
+    std::memcpy(out + 2, &pairs[(bits >> 4) & 3], 8);
+    std::memcpy(out + 4, &pairs[(bits >> 2) & 3], 8);
+    std::memcpy(out + 6, &pairs[bits & 3], 8);
 }
 
 // Picture rows [first, end) into `out`, which holds those rows alone. The
@@ -96,14 +99,19 @@ void renderText(std::uint32_t* out, BlinkPhase phase, int first, int end, const 
             }
             rowLookedUp = row;
         }
-        const bool cursorLine = showCursor && cursor.row == row && line >= cursorTop && line <= cursorTop + 1;
-        for (int column = 0; column < textColumns; ++column, out += glyphWidth) {
-            const auto at = static_cast<std::size_t>(column);
-            std::uint8_t bits = glyphLines[at][line];
-            if (underlined[at] && line == height - 1) bits = 0xFF;
-            if (cursorLine && cursor.column == column) bits = 0xFF;
-            putGlyphLine(out, bits, pairs[at]);
+        // The glyphs' line, with underlines and the cursor drawn over it.
+        std::array<std::uint8_t, textColumns> lineBits{};
+        for (std::size_t at = 0; at < textColumns; ++at) lineBits[at] = glyphLines[at][line];
+        if (line == height - 1) {
+            for (std::size_t at = 0; at < textColumns; ++at) {
+                if (underlined[at]) lineBits[at] = 0xFF;
+            }
         }
+        if (showCursor && cursor.row == row && line >= cursorTop && line <= cursorTop + 1 && cursor.column >= 0 &&
+            cursor.column < textColumns) {
+            lineBits[static_cast<std::size_t>(cursor.column)] = 0xFF;
+        }
+        for (std::size_t at = 0; at < textColumns; ++at, out += glyphWidth) putGlyphLine(out, lineBits[at], pairs[at]);
     }
 }
 

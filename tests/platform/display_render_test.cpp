@@ -105,6 +105,26 @@ TEST(DisplayRender, MonochromeAttributesAreNormalBrightReverseOrInvisible) {
     EXPECT_EQ(coloursOfCell(pixels, 4, 0), (std::vector<std::uint32_t>{0xAAAAAA}));
 }
 
+// The monochrome display's underline attribute lights the cell's bottom scan
+// line, in normal or bright intensity, and no other line of a blank cell.
+TEST(DisplayRender, MonochromeUnderlineIsTheCellsBottomScanLine) {
+    testing_support::TestHost host;
+    startMachine({Adapter::vga, true}, host);
+    setCursorShape(CursorShape::hidden);
+    writeCell({6, 2}, {' ', 0x01});
+    writeCell({7, 2}, {' ', 0x09});
+    const auto pixels = render();
+    const int height = glyphsInForce().height;
+    for (int x = 0; x < 8; ++x) {
+        EXPECT_EQ(hexColour(at(pixels, 6 * 8 + x, 3 * height - 1)), "AAAAAA") << "normal, x " << x;
+        EXPECT_EQ(hexColour(at(pixels, 7 * 8 + x, 3 * height - 1)), "FFFFFF") << "bright, x " << x;
+        for (int y = 2 * height; y < 3 * height - 1; ++y) {
+            EXPECT_EQ(hexColour(at(pixels, 6 * 8 + x, y)), "000000") << "x " << x << ", y " << y;
+            EXPECT_EQ(hexColour(at(pixels, 7 * 8 + x, y)), "000000") << "x " << x << ", y " << y;
+        }
+    }
+}
+
 TEST(DisplayRender, GraphicsPixelsUseTheStandardPalette) {
     testing_support::MachineFixture machine;
     enterGraphics();
