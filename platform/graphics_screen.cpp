@@ -38,8 +38,7 @@ void resetGraphicsScreen() {
 }
 
 void enterGraphics() {
-    clearPixels();
-    palette = identityPalette;
+    resetGraphicsScreen();
     setGraphicsShown(true);
 }
 

@@ -30,13 +30,14 @@
   // back. They come when the program first leaves 'loading', or with a
   // message.
   const whenShown = [];
+  const shown = () => document.body.classList.contains('shown');
   function showText() {
-    if (document.body.classList.contains('shown')) return;
+    if (shown()) return;
     document.body.classList.add('shown');
     for (const then of whenShown.splice(0)) then();
   }
   function afterFirstScreen(then) {
-    if (document.body.classList.contains('shown')) then();
+    if (shown()) then();
     else whenShown.push(then);
   }
   new MutationObserver((changes, observer) => {
