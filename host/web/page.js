@@ -202,21 +202,26 @@
   }
   if (window.visualViewport) window.visualViewport.addEventListener('resize', followVisibleHeight);
 
-  // elemarium.js comes after this script: the program starts once it has run.
+  // elemarium.js comes after this script: the program starts once it has
+  // run, in a task of its own, so that the program's code, whose bytes the
+  // browser hands to its compiler between tasks, is compiled by the time the
+  // runtime asks for it instead of after the runtime's start.
   document.addEventListener('DOMContentLoaded', () => {
     if (typeof createElemarium !== 'function') {
       say('Could not load elemarium.js: serve the whole folder of the page.');
       return;
     }
-    start();
-    afterFirstScreen(() => {
-      createKeyStrip(document.getElementById('keys'), document.getElementById('show-keys'),
-                     (code, key) => running.elemariumHost.pressKey(code, key));
-      // Before the program has been used, a new build may take its place at once.
-      keepForOffline(() => {
-        const timing = running.elemariumHost.timing;
-        return Object.keys(userFiles).length === 0 && !timing.lastKeyAt && !timing.lastPointerAt;
+    setTimeout(() => {
+      start();
+      afterFirstScreen(() => {
+        createKeyStrip(document.getElementById('keys'), document.getElementById('show-keys'),
+                       (code, key) => running.elemariumHost.pressKey(code, key));
+        // Before the program has been used, a new build may take its place at once.
+        keepForOffline(() => {
+          const timing = running.elemariumHost.timing;
+          return Object.keys(userFiles).length === 0 && !timing.lastKeyAt && !timing.lastPointerAt;
+        });
       });
-    });
+    }, 0);
   });
 })();
