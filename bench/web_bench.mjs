@@ -131,8 +131,10 @@ async function firstVisit(browser, url, slowdown) {
   return at;
 }
 
-// Navigation start to the first screen of RUNS reloads, online and then
-// offline, after a visit has let the service worker keep the site.
+// Navigation start to the first screen of RUNS reloads online and RUNS
+// offline, after a visit has let the service worker keep the site. The two
+// take turns, each first in every other round, so that neither a change in
+// the machine's load nor the reload before weighs on one more than the other.
 async function reloads(browser, url) {
   const context = await browser.newContext();
   const page = await context.newPage();
@@ -140,9 +142,9 @@ async function reloads(browser, url) {
   await page.goto(url);
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
   const times = { online: [], offline: [] };
-  for (const mode of ['online', 'offline']) {
-    await context.setOffline(mode === 'offline');
-    for (let i = 0; i < runs; ++i) {
+  for (let i = 0; i < runs; ++i) {
+    for (const mode of i % 2 ? ['offline', 'online'] : ['online', 'offline']) {
+      await context.setOffline(mode === 'offline');
       await page.reload({ waitUntil: 'commit' });
       times[mode].push(await firstWaitAt(cdp, 500));
     }
