@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/machine_parts.h"
 
@@ -31,6 +33,8 @@ struct Files {
     DeviceErrorHook hook = nullptr;
     std::array<std::optional<PendingFault>, 3> injected{};
     std::uint8_t lastError = 0;
+    // Set by a host without a disk: the files are these, not the current directory's.
+    std::optional<std::vector<HeldFile>> held;
 };
 
 Files files;
@@ -98,11 +102,62 @@ std::optional<std::string> findIgnoringCase(const std::string& name) {
 // for ever. Only regular files are read, so the flag is of no further use.
 int openForReading(const std::string& name) { return ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); }
 
+// The file of the current directory by that name, opened for reading: the
+// stream, or none with errno set.
+std::FILE* openOnDisk(const std::string& name) {
+    int descriptor = openForReading(name);
+    if (descriptor < 0 && errno == ENOENT) {
+        if (std::optional<std::string> actual = findIgnoringCase(name)) descriptor = openForReading(*actual);
+    }
+    if (descriptor < 0) return nullptr;
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        errno = EISDIR;  // no regular file: an ordinary failure
+        return nullptr;
+    }
+    const int flags = fcntl(descriptor, F_GETFL);
+    if (flags != -1) fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK);
+    std::FILE* stream = fdopen(descriptor, "rb");
+    if (stream == nullptr) {
+        const int osError = errno;
+        ::close(descriptor);
+        errno = osError;
+    }
+    return stream;
+}
+
+// The held file by that name, opened for reading as a file of the disk would
+// be: the stream, or none with errno set.
+std::FILE* openHeld(const std::vector<HeldFile>& held, const std::string& name) {
+    const HeldFile* found = nullptr;
+    for (const HeldFile& file : held) {
+        if (file.name == name) found = &file;
+    }
+    for (const HeldFile& file : held) {
+        if (found == nullptr && strcasecmp(file.name.c_str(), name.c_str()) == 0) found = &file;
+    }
+    if (found == nullptr) {
+        errno = ENOENT;
+        return nullptr;
+    }
+    if (found->folder) {
+        errno = EISDIR;
+        return nullptr;
+    }
+    // An empty file still needs a buffer to point at.
+    static std::uint8_t none = 0;
+    std::uint8_t* bytes = found->bytes.empty() ? &none : const_cast<std::uint8_t*>(found->bytes.data());
+    return fmemopen(bytes, found->bytes.size(), "rb");
+}
+
 }  // namespace
 
 void FileCloser::operator()(std::FILE* file) const { std::fclose(file); }
 
 void resetFiles() { files = Files{}; }
+
+void holdFiles(std::vector<HeldFile> held) { files.held = std::move(held); }
 
 void setDeviceErrorHook(DeviceErrorHook hook) { files.hook = hook; }
 
@@ -148,26 +203,9 @@ TextFile openTextFile(std::string_view name) {
         return result;
     }
     if (injectedFaultStrikes(FileOperation::open)) return result;
-    std::string path(name);
-    int descriptor = openForReading(path);
-    if (descriptor < 0 && errno == ENOENT) {
-        if (std::optional<std::string> actual = findIgnoringCase(path)) descriptor = openForReading(*actual);
-    }
-    if (descriptor < 0) {
-        failWithOsError(errno, FileOperation::open);
-        return result;
-    }
-    struct stat status {};
-    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(descriptor);
-        fail(std::nullopt);
-        return result;
-    }
-    const int flags = fcntl(descriptor, F_GETFL);
-    if (flags != -1) fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK);
-    std::FILE* stream = fdopen(descriptor, "rb");
+    const std::string plainName(name);
+    std::FILE* stream = files.held ? openHeld(*files.held, plainName) : openOnDisk(plainName);
     if (stream == nullptr) {
-        ::close(descriptor);
         failWithOsError(errno, FileOperation::open);
         return result;
     }

@@ -1,12 +1,15 @@
 #pragma once
 // Text files of the current directory, read as the DOS C library reads them
 // in text mode, and the device-error hook that a fault on the medium calls.
+// A host without a disk (the browser) holds the files in memory instead.
 
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -50,7 +53,20 @@ private:
     bool atEnd_ = false;
 };
 
-// Opens a file of the current directory for reading. As on DOS, the name is
+// A file a host without a disk holds for the program, under the name the
+// program opens it by; a folder in a file's place is held without bytes.
+struct HeldFile {
+    std::string name;
+    std::vector<std::uint8_t> bytes;
+    bool folder = false;
+};
+
+// From now until the machine starts again, files are opened from these and
+// no longer from the current directory: a held folder or a name held by
+// none fails as on the disk. Of two held under one name, the later counts.
+void holdFiles(std::vector<HeldFile> held);
+
+// Opens a file of the current directory (or a held file) for reading. As on DOS, the name is
 // matched without regard to case; names with a path are refused. Not open on
 // failure.
 TextFile openTextFile(std::string_view name);

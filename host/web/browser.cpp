@@ -4,11 +4,21 @@
 
 #include <array>
 #include <cstdlib>
+#include <utility>
 
 // The JavaScript of each call lives in browser_host.js; these only pass the
 // arguments across.
 
 // clang-format off
+EM_JS(int, elemarium_user_file_count, (), { return Module.dataFiles ? Module.dataFiles.length : 0; });
+EM_JS(int, elemarium_user_file_size, (int index), {
+    const bytes = Module.dataFiles[index].bytes;
+    return bytes ? bytes.length : -1;
+});
+EM_JS(void, elemarium_user_file_name, (int index, char* name, int size), {
+    stringToUTF8(Module.dataFiles[index].name, name, size);
+});
+EM_JS(void, elemarium_user_file_bytes, (int index, void* bytes), { HEAPU8.set(Module.dataFiles[index].bytes, bytes); });
 EM_JS(void, elemarium_show_state, (int state), { Module.elemariumHost.showState(state); });
 EM_JS(void, elemarium_show_picture_rows, (const void* rgba, int width, int height, int firstRow, int endRow), {
     Module.elemariumHost.showPictureRows(HEAPU8, rgba, width, height, firstRow, endRow);
@@ -45,6 +55,23 @@ EM_ASYNC_JS(void, elemarium_end, (int status), { await Module.elemariumHost.end(
 // clang-format on
 
 namespace web {
+
+std::vector<platform::HeldFile> userDataFiles() {
+    std::vector<platform::HeldFile> files;
+    const int count = elemarium_user_file_count();
+    for (int index = 0; index < count; ++index) {
+        std::array<char, 64> name{};
+        elemarium_user_file_name(index, name.data(), static_cast<int>(name.size()));
+        const int size = elemarium_user_file_size(index);
+        platform::HeldFile file{name.data(), {}, size < 0};
+        if (size > 0) {
+            file.bytes.resize(static_cast<std::size_t>(size));
+            elemarium_user_file_bytes(index, file.bytes.data());
+        }
+        files.push_back(std::move(file));
+    }
+    return files;
+}
 
 void showProgramState(ProgramState state) { elemarium_show_state(static_cast<int>(state)); }
 

@@ -5,15 +5,21 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "host/web/canvas_pointer.h"
 #include "platform/display_render.h"
+#include "platform/text_file.h"
 
 namespace web {
 
 // Where the program is, shown on the canvas for the page and for tools.
 enum class ProgramState : int { running = 0, waiting = 1, ended = 2 };
 void showProgramState(ProgramState state);
+
+// The data files the user gave the page, to be held in place of the bundled
+// ones: each under the program's name for it, a folder without bytes.
+std::vector<platform::HeldFile> userDataFiles();
 
 // Puts rows [rows.begin, rows.end) of a picture of `width` by `height` RGBA
 // pixels on the canvas, the rest of the canvas staying as it is; a canvas of

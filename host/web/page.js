@@ -17,7 +17,6 @@
     screenText: document.getElementById('screen-text'),
     leaveTo: labels[0].querySelector('input'),
   };
-  const dataDirectory = '/data/';
 
   // The user's files by the program's name for them: { fileName, bytes } or
   // { fileName, directory: true }.
@@ -64,16 +63,6 @@
     return;
   }
 
-  // The user's files take the place of the bundled ones before the program starts.
-  function placeUserFiles(module) {
-    for (const name of Object.keys(userFiles)) {
-      const path = dataDirectory + name;
-      module.FS.unlink(path);
-      if (userFiles[name].directory) module.FS.mkdir(path);
-      else module.FS.writeFile(path, userFiles[name].bytes);
-    }
-  }
-
   function start() {
     if (running) {
       running.elemariumHost.detach();
@@ -85,7 +74,8 @@
       canvas: canvas,
       accessibility: accessibility,
       arguments: new URLSearchParams(location.search).has('plain') ? ['-'] : [],
-      preRun: [() => placeUserFiles(module)],
+      // The user's files, which the program holds in place of the bundled ones.
+      dataFiles: Object.keys(userFiles).map((name) => ({ name: name, bytes: userFiles[name].bytes || null })),
       // An instance of the code compiled while the page loaded (program_code.js).
       instantiateWasm: (imports, receive) => {
         elemariumCode.then((code) => WebAssembly.instantiate(code, imports)).then(

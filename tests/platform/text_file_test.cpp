@@ -148,6 +148,49 @@ TEST_F(TextFileTest, WithoutAHookAFaultReportsTwo) {
     EXPECT_EQ(lastFileError(), 2);
 }
 
+// A host without a disk holds the files: they are read as files of the disk
+// are, and the current directory is no longer looked at, until the machine
+// starts again.
+TEST_F(TextFileTest, HeldFilesTakeThePlaceOfTheCurrentDirectory) {
+    writeFile("prvkyus.dat", "on the disk\n");
+    writeFile("only-on-disk.dat", "x\n");
+    holdFiles({{"prvkyus.dat", {'o', 'l', 'd', '\n'}},
+               {"VZORCEUS.NDX", {'a', '\r', '\n', 'b'}},
+               {"prvkyus.dat", {'n', 'e', 'w', '\r', 'x', '\n'}},
+               {"empty.dat", {}},
+               {"folder.dat", {}, true}});
+
+    TextFile file = openTextFile("prvkyus.dat");
+    EXPECT_EQ(line(file, 10), "new\n");  // the later of two under one name
+    EXPECT_EQ(line(file, 10), "x\n");
+    EXPECT_EQ(line(file, 10), "<none>");
+    EXPECT_TRUE(atEnd(file));
+    ASSERT_TRUE(seekTo(file, 2));
+    EXPECT_EQ(line(file, 10), "w\n");
+
+    TextFile index = openTextFile("vzorceus.ndx");  // without regard to case
+    EXPECT_EQ(line(index, 10), "a\n");
+    EXPECT_EQ(line(index, 10), "b");
+
+    TextFile empty = openTextFile("empty.dat");
+    ASSERT_TRUE(empty.isOpen());
+    EXPECT_EQ(line(empty, 10), "<none>");
+    EXPECT_TRUE(atEnd(empty));
+
+    for (const char* name : {"folder.dat", "only-on-disk.dat", "../prvkyus.dat"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(openTextFile(name).isOpen());
+        EXPECT_EQ(lastFileError(), 0);
+    }
+    injectDeviceFault(FileOperation::open, {2, false, 2});  // faults strike held files too
+    EXPECT_FALSE(openTextFile("prvkyus.dat").isOpen());
+    EXPECT_EQ(lastFileError(), 2);
+
+    startMachine({}, machine.host);
+    TextFile onDisk = openTextFile("prvkyus.dat");
+    EXPECT_EQ(line(onDisk, 20), "on the disk\n");
+}
+
 TEST(DeviceFaultCode, MapsOperatingSystemErrors) {
     struct Case {
         int error;
