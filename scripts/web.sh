@@ -17,7 +17,9 @@ export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
 # The generators of the glyph tables run on this machine: built natively first.
 cmake -S . -B build-web/native -G Ninja -DCMAKE_BUILD_TYPE=Release -DELEMARIUM_TOOLS_ONLY=ON >/dev/null
 cmake --build build-web/native
-emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
+# The program's code is compiled for speed (-O2), its link keeps to size
+# (host/web/CMakeLists.txt).
+emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
     -DELEMARIUM_NATIVE_TOOLS="$PWD/build-web/native/tools" -DELEMARIUM_JS_MANGLER="$PWD/node_modules/.bin/terser" >/dev/null
 cmake --build build-web --target elemarium-site
 
