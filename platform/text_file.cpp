@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <optional>
@@ -132,10 +133,13 @@ std::FILE* openOnDisk(const std::string& name) {
 std::FILE* openHeld(const std::vector<HeldFile>& held, const std::string& name) {
     const HeldFile* found = nullptr;
     for (const HeldFile& file : held) {
-        if (file.name == name) found = &file;
+        if (file.name == name) found = &file;  // the later of two under one name
     }
-    for (const HeldFile& file : held) {
-        if (found == nullptr && strcasecmp(file.name.c_str(), name.c_str()) == 0) found = &file;
+    if (found == nullptr) {
+        const auto sameLetters = std::find_if(held.begin(), held.end(), [&name](const HeldFile& file) {
+            return strcasecmp(file.name.c_str(), name.c_str()) == 0;
+        });
+        if (sameLetters != held.end()) found = &*sameLetters;
     }
     if (found == nullptr) {
         errno = ENOENT;

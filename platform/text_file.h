@@ -66,9 +66,9 @@ struct HeldFile {
 // none fails as on the disk. Of two held under one name, the later counts.
 void holdFiles(std::vector<HeldFile> held);
 
-// Opens a file of the current directory (or a held file) for reading. As on DOS, the name is
-// matched without regard to case; names with a path are refused. Not open on
-// failure.
+// Opens a file of the current directory (or a held file) for reading. As on
+// DOS, the name is matched without regard to case; names with a path are
+// refused. Not open on failure.
 TextFile openTextFile(std::string_view name);
 
 // Reads one line as the C library's line read does in text mode: at most
