@@ -1,0 +1,178 @@
+// Turns the translators' catalogues (po/*.po) into the C++ tables the program
+// carries (language/catalogue.h), and checks that every letter of a
+// translation can be shown where its text appears: the text screens' glyph
+// set (the Kamenický code page), the graphics screens' 8x8 font for the
+// formula titles; spoken texts, the command line's help and the page's own
+// texts are UTF-8 and may hold any letter. A letter without a glyph stops
+// the build, naming the entry and the letter.
+//
+//   make_catalogues OUTPUT.cpp LANGUAGE.po...
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "graphics/font_letters.h"
+#include "screen/kamenicky.h"
+#include "tools/po_file.h"
+
+namespace {
+
+// Where a text of each context appears, and so which letters it may use.
+enum class Shown { textScreen, graphicsScreen, anywhere };
+
+Shown shownOn(std::string_view context) {
+    if (context == "title") return Shown::graphicsScreen;
+    if (context == "said" || context == "help" || context == "page") return Shown::anywhere;
+    return Shown::textScreen;
+}
+
+// Contexts kept out of the program: the desktop entry's texts go into the
+// desktop files, not into the program.
+bool carried(std::string_view context) { return context != "desktop"; }
+
+struct Decoded {
+    char32_t character = 0;
+    std::size_t length = 0;  // 0: not UTF-8
+};
+
+Decoded decodeUtf8(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    if (lead < 0x80) return {lead, 1};
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+    if (length == 0 || lead >= 0xF5 || at + length > text.size()) return {};
+    char32_t c = lead & (0x7Fu >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xC0u) != 0x80u) return {};
+        c = (c << 6) | (byte(at + i) & 0x3Fu);
+    }
+    return {c, length};
+}
+
+std::string codePoint(char32_t c) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "U+%04X", static_cast<unsigned>(c));
+    return buffer;
+}
+
+// What is wrong with a translation's letters; empty when all can be shown.
+std::string letterProblem(const tools::PoEntry& entry) {
+    const Shown shown = shownOn(entry.context);
+    const std::string& text = entry.translation;
+    for (std::size_t at = 0; at < text.size();) {
+        const Decoded decoded = decodeUtf8(text, at);
+        if (decoded.length == 0) return "the translation is not UTF-8";
+        const std::string letter = text.substr(at, decoded.length);
+        at += decoded.length;
+        const char32_t c = decoded.character;
+        if (c < 0x20 && shown != Shown::anywhere) return "the translation holds a control character " + codePoint(c);
+        if (shown == Shown::textScreen && screen::kamenickyByte(c) == 0) {
+            return "needs '" + letter + "' (" + codePoint(c) +
+                   "), which the text screens' glyph set lacks: add it to the program's letters "
+                   "(screen/kamenicky.h) or write the text without it";
+        }
+        if (shown == Shown::graphicsScreen && graphics::fontByte(c) == 0) {
+            return "needs '" + letter + "' (" + codePoint(c) +
+                   "), which the graphics screens' font lacks: add it to the font's letters "
+                   "(graphics/font_letters.h) or write the title without it";
+        }
+    }
+    return {};
+}
+
+std::string cppString(std::string_view text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20 || byte >= 0x7F) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\%03o", byte);  // octal: a following digit cannot join it
+            out += escape;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+std::string identifier(std::string_view code) {
+    std::string out = "catalogue_";
+    for (const char c : code)
+        out += (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ? c : '_';
+    return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: make_catalogues OUTPUT.cpp LANGUAGE.po...\n");
+        return 2;
+    }
+    std::ostringstream tables;
+    std::ostringstream list;
+    bool failed = false;
+    for (int i = 2; i < argc; ++i) {
+        const std::string path = argv[i];
+        std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            std::fprintf(stderr, "%s: cannot be read\n", path.c_str());
+            return 1;
+        }
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        tools::PoResult read = tools::readPoFile(text);
+        if (!read.error.empty()) {
+            std::fprintf(stderr, "%s:%s\n", path.c_str(), read.error.c_str());
+            failed = true;
+            continue;
+        }
+        std::vector<tools::PoEntry> entries;
+        for (tools::PoEntry& entry : read.file.entries) {
+            if (const std::string problem = letterProblem(entry); !problem.empty()) {
+                std::fprintf(stderr, "%s:%d: \"%s\": %s\n", path.c_str(), entry.line, entry.original.c_str(),
+                             problem.c_str());
+                failed = true;
+            } else if (carried(entry.context)) {
+                entries.push_back(std::move(entry));
+            }
+        }
+        std::sort(entries.begin(), entries.end(), [](const tools::PoEntry& a, const tools::PoEntry& b) {
+            return std::tie(a.context, a.original) < std::tie(b.context, b.original);
+        });
+        const std::string name = identifier(read.file.language);
+        tables << "constexpr CatalogueEntry " << name << "[] = {\n";
+        for (const tools::PoEntry& entry : entries) {
+            tables << "    {" << cppString(entry.context) << ", " << cppString(entry.original) << ", "
+                   << cppString(entry.translation) << "},\n";
+        }
+        if (entries.empty()) tables << "    {},\n";
+        tables << "};\n\n";
+        list << "    {" << cppString(read.file.language) << ", std::span(" << name << ").first(" << entries.size()
+             << ")},\n";
+    }
+    if (failed) return 1;
+
+    std::ofstream out(argv[1], std::ios::binary);
+    out << "// Made by tools/make_catalogues from po/*.po. Do not edit.\n"
+           "#include <span>\n\n#include \"language/catalogue.h\"\n\nnamespace language {\n\nnamespace {\n\n"
+        << tables.str();
+    if (argc > 2) {
+        out << "constexpr Catalogue catalogues[] = {\n"
+            << list.str() << "};\n\n}  // namespace\n\n"
+            << "std::span<const Catalogue> shippedCatalogues() { return catalogues; }\n";
+    } else {
+        out << "}  // namespace\n\nstd::span<const Catalogue> shippedCatalogues() { return {}; }\n";
+    }
+    out << "\n}  // namespace language\n";
+    return out ? 0 : 1;
+}
