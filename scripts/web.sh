@@ -6,7 +6,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
-install_packages build-essential cmake ninja-build zlib1g-dev console-setup-linux emscripten
+install_packages build-essential cmake ninja-build gettext zlib1g-dev console-setup-linux emscripten
 command -v npm >/dev/null 2>&1 || install_packages npm
 # terser (package.json) shortens the local names of the program's JavaScript.
 npm ci --no-audit --no-fund --loglevel=error
