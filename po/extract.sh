@@ -1,0 +1,19 @@
+#!/bin/sh
+# po/extract.sh LIST_DATA_TEXTS OUTPUT.pot: the template of every text of the
+# program. The texts of its code are found by xgettext where they are marked
+# (language::tr and language::noop, language/language.h); the texts of its
+# data by tools/list_data_texts from the bundled data files.
+set -eu
+cd "$(dirname "$0")/.."
+list_data_texts=$1
+output=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+"$list_data_texts" data/prvkyus.dat data/vzorceus.ndx >"$work/data.pot"
+
+git ls-files '*.cpp' '*.h' | grep -v -e '^tests/' -e '^tools/' -e '^bench/' >"$work/sources"
+xgettext --from-code=UTF-8 --language=C++ --keyword= --keyword=tr:1,1t --keyword=tr:1c,2,2t \
+    --keyword=noop:1,1t --add-comments=TRANSLATORS: --sort-by-file --no-wrap \
+    --force-po --package-name=Elemarium --package-version=2.0 --files-from="$work/sources" --output="$work/code.pot"
+msgcat --use-first --no-wrap --output-file="$output" "$work/code.pot" "$work/data.pot"
