@@ -1,12 +1,12 @@
 #pragma once
-// The lit pixels of a glyph of the 8x8 font (code page 437) as runs along
+// The lit pixels of a glyph of the 8x8 font (font_letters.h) as runs along
 // its rows: text is drawn a run at a time, each one block of magnification
 // pixels high, on the screen and in vector pictures alike.
 
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/standard_glyphs.h"
+#include "graphics/font_letters.h"
 
 namespace graphics {
 
@@ -16,8 +16,9 @@ constexpr int glyphSize = 8;
 // last of the row, rows top to bottom.
 template <typename Run>
 void forEachGlyphRun(std::uint8_t code, Run run) {
+    const std::uint8_t* rows = glyphRows(code);
     for (int row = 0; row < glyphSize; ++row) {
-        const unsigned bits = platform::standardGlyphs8[static_cast<std::size_t>(code) * glyphSize + row];
+        const unsigned bits = rows[row];
         for (int column = 0; column < glyphSize;) {
             if ((bits & (0x80u >> column)) == 0) {
                 ++column;

@@ -11,10 +11,10 @@ namespace language {
 
 // The locale variables, as a gettext program reads them (empty when unset).
 struct LocaleVariables {
-    std::string_view language;    // LANGUAGE: a list of languages, by preference, separated by colons
-    std::string_view lcAll;       // LC_ALL
-    std::string_view lcMessages;  // LC_MESSAGES
-    std::string_view lang;        // LANG
+    std::string_view language{};    // LANGUAGE: a list of languages, by preference, separated by colons
+    std::string_view lcAll{};       // LC_ALL
+    std::string_view lcMessages{};  // LC_MESSAGES
+    std::string_view lang{};        // LANG
 };
 
 inline constexpr std::string_view english = "en";

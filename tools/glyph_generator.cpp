@@ -12,6 +12,50 @@ std::optional<std::span<const std::uint8_t>> findGlyph(std::span<const PsfFont> 
     return std::nullopt;
 }
 
+namespace {
+
+// The character as UTF-8, for the comment that names each line.
+std::string utf8(char32_t c) {
+    std::string s;
+    if (c < 0x80) {
+        s += static_cast<char>(c);
+    } else if (c < 0x800) {
+        s += static_cast<char>(0xC0 | (c >> 6));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        s += static_cast<char>(0xE0 | (c >> 12));
+        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return s;
+}
+
+}  // namespace
+
+std::string fontsOfHeight(std::span<const PsfFont> fonts, std::span<char* const> paths, int height) {
+    for (std::size_t i = 0; i < fonts.size(); ++i) {
+        if (fonts[i].height != height || fonts[i].bytesPerGlyph != height) {
+            return std::string(paths[i]) + " is " + std::to_string(fonts[i].height) + " rows high, not " +
+                   std::to_string(height);
+        }
+    }
+    return "";
+}
+
+bool writeGlyphAsDrawn(std::FILE* out, std::span<const PsfFont> fonts, int, int code, char32_t wanted) {
+    const std::optional<std::span<const std::uint8_t>> glyph = findGlyph(fonts, wanted);
+    if (!glyph) return false;
+    std::fprintf(out, "    {0x%02X, {", code);
+    const char* separator = "";
+    for (const std::uint8_t row : *glyph) {
+        std::fprintf(out, "%s0x%02X", separator, row);
+        separator = ", ";
+    }
+    // Quoted, so that a backslash never ends the line and continues the comment.
+    std::fprintf(out, "}},  // '%s'\n", utf8(wanted).c_str());
+    return true;
+}
+
 int runGlyphGenerator(int argc, char** argv, const GlyphGenerator& generator) {
     if (argc < 4) {
         std::fprintf(stderr, "usage: %s HEIGHT OUTPUT.inc FONT.psf.gz [FONT.psf.gz ...]\n", generator.name);

@@ -31,6 +31,13 @@ struct GlyphGenerator {
 
 int runGlyphGenerator(int argc, char** argv, const GlyphGenerator& generator);
 
+// The checkFonts of glyphs used as drawn, never resampled: every font 8
+// pixels wide and as high as the glyphs.
+std::string fontsOfHeight(std::span<const PsfFont> fonts, std::span<char* const> paths, int height);
+
+// The writeGlyph of glyphs used as drawn: `{code, {row, ...}},  // 'letter'`.
+bool writeGlyphAsDrawn(std::FILE* out, std::span<const PsfFont> fonts, int height, int code, char32_t wanted);
+
 // The glyph of a character in the first font that has it.
 std::optional<std::span<const std::uint8_t>> findGlyph(std::span<const PsfFont> fonts, char32_t c);
 
