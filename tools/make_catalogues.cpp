@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "graphics/font_letters.h"
+#include "language/utf8.h"
 #include "screen/kamenicky.h"
 #include "tools/po_file.h"
 
@@ -37,25 +38,6 @@ Shown shownOn(std::string_view context) {
 // desktop files, not into the program.
 bool carried(std::string_view context) { return context != "desktop"; }
 
-struct Decoded {
-    char32_t character = 0;
-    std::size_t length = 0;  // 0: not UTF-8
-};
-
-Decoded decodeUtf8(std::string_view text, std::size_t at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    if (lead < 0x80) return {lead, 1};
-    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
-    if (length == 0 || lead >= 0xF5 || at + length > text.size()) return {};
-    char32_t c = lead & (0x7Fu >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xC0u) != 0x80u) return {};
-        c = (c << 6) | (byte(at + i) & 0x3Fu);
-    }
-    return {c, length};
-}
-
 std::string codePoint(char32_t c) {
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "U+%04X", static_cast<unsigned>(c));
@@ -67,7 +49,7 @@ std::string letterProblem(const tools::PoEntry& entry) {
     const Shown shown = shownOn(entry.context);
     const std::string& text = entry.translation;
     for (std::size_t at = 0; at < text.size();) {
-        const Decoded decoded = decodeUtf8(text, at);
+        const language::DecodedCharacter decoded = language::decodeUtf8(text, at);
         if (decoded.length == 0) return "the translation is not UTF-8";
         const std::string letter = text.substr(at, decoded.length);
         at += decoded.length;
