@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "language/letters.h"
 #include "language/utf8.h"
 
 namespace language {
@@ -21,26 +22,6 @@ struct Weights {
 constexpr std::u32string_view leadingPunctuation = U" ,-.()";
 constexpr std::uint16_t firstDigit = 16;
 constexpr std::uint16_t firstLetter = 32;
-
-// An accented letter of the Latin alphabet: its base letter and the rank of
-// its accent among the base letter's (1 is the plain letter).
-struct AccentedLetter {
-    char32_t lower = 0;
-    char32_t upper = 0;
-    char base = 'a';
-    std::uint8_t accent = 2;
-};
-
-// clang-format off
-constexpr AccentedLetter accentedLetters[] = {
-    {U'á', U'Á', 'a', 2}, {U'ä', U'Ä', 'a', 3}, {U'č', U'Č', 'c', 2}, {U'ď', U'Ď', 'd', 2},
-    {U'é', U'É', 'e', 2}, {U'ě', U'Ě', 'e', 3}, {U'í', U'Í', 'i', 2}, {U'ĺ', U'Ĺ', 'l', 2},
-    {U'ľ', U'Ľ', 'l', 3}, {U'ň', U'Ň', 'n', 2}, {U'ó', U'Ó', 'o', 2}, {U'ô', U'Ô', 'o', 3},
-    {U'ö', U'Ö', 'o', 4}, {U'ŕ', U'Ŕ', 'r', 2}, {U'ř', U'Ř', 'r', 3}, {U'š', U'Š', 's', 2},
-    {U'ť', U'Ť', 't', 2}, {U'ú', U'Ú', 'u', 2}, {U'ů', U'Ů', 'u', 3}, {U'ü', U'Ü', 'u', 4},
-    {U'ý', U'Ý', 'y', 2}, {U'ž', U'Ž', 'z', 2},
-};
-// clang-format on
 
 // A language's letters in their order; an accented letter named here is a
 // letter of its own, every other counts as its base letter at the first level.
