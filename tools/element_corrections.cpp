@@ -1,5 +1,9 @@
 // How a value of the element data file is chosen.
 //
+// The symbols and names are bodr's, but for the four elements IUPAC named in
+// 2016 (113, 115, 117, 118): bodr still has the placeholders of before,
+// libelemental and the compilation below today's names.
+//
 // The shown value is the current handbook value, to the precision its source
 // gives. The packaged data sets supply it: bodr the masses and Pauling
 // electronegativities, libelemental the melting and boiling points (bodr where
@@ -13,7 +17,7 @@
 // an estimate, which is not shown ("-"), or stands in doubt (see below).
 // Where the compilation is silent, the table keeps what handbooks agree on
 // (carbon sublimes; white phosphorus boils at 280 degrees C). Elements
-// 104..112 show only what has been measured: the mass number of their
+// 104..118 show only what has been measured: the mass number of their
 // longest-lived isotope, in brackets.
 //
 // Where the compilation was looked at and not followed, the packaged value
@@ -47,6 +51,16 @@ using enum ElementField;
 
 // clang-format off
 constexpr ElementCorrection corrections[] = {
+    // Symbols and names: those IUPAC gave in 2016 in place of the placeholders.
+    {113, symbol, "Nh",         "IUPAC's of 2016, in the current handbook compilation and libelemental; bodr Uut"},
+    {113, name,   "Nihonium",   "IUPAC's of 2016, in the current handbook compilation and libelemental; bodr Ununtrium"},
+    {115, symbol, "Mc",         "IUPAC's of 2016, in the current handbook compilation and libelemental; bodr Uup"},
+    {115, name,   "Moscovium",  "IUPAC's of 2016, in the current handbook compilation and libelemental; bodr Ununpentium"},
+    {117, symbol, "Ts",         "IUPAC's of 2016, in the current handbook compilation and libelemental; bodr Uus"},
+    {117, name,   "Tennessine", "IUPAC's of 2016, in the current handbook compilation and libelemental; bodr Ununseptium"},
+    {118, symbol, "Og",         "IUPAC's of 2016, in the current handbook compilation and libelemental; bodr Uuo"},
+    {118, name,   "Oganesson",  "IUPAC's of 2016, in the current handbook compilation and libelemental; bodr Ununoctium"},
+
     // Masses: the standard atomic weights revised by IUPAC since bodr's, and
     // the longest-lived isotopes known today.
     {34,  mass, "78.971",  "current handbook compilation: IUPAC's standard atomic weight of 2013; bodr 78.96"},
@@ -58,6 +72,7 @@ constexpr ElementCorrection corrections[] = {
     {106, mass, "[269]",   "current handbook compilation: seaborgium-269; bodr 271"},
     {108, mass, "[269]",   "current handbook compilation: hassium-269; bodr 277"},
     {109, mass, "[278]",   "current handbook compilation: meitnerium-278; bodr 276"},
+    {113, mass, "[286]",   "current handbook compilation, python3-periodictable too: nihonium-286; bodr 285"},
 
     // Melting points.
     {1,   meltingPoint, "-259.16", "current handbook compilation: 13.99 K; libelemental 14.01 K"},

@@ -6,12 +6,14 @@
 
 namespace tools {
 
-enum class ElementField { mass, meltingPoint, boilingPoint, electronegativity, density, oxidationStates };
+enum class ElementField { symbol, name, mass, meltingPoint, boilingPoint, electronegativity, density, oxidationStates };
 
 struct ElementCorrection {
     int atomicNumber = 0;
     ElementField field = ElementField::mass;
-    const char* value = "";  // as the file shows it; "-" for no value
+    // As the file shows it; "-" for no value. A name is today's name, to
+    // which the line adds the symbol of the table's cell where that differs.
+    const char* value = "";
     const char* why = "";
 };
 

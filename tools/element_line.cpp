@@ -35,7 +35,8 @@ const char* const czechNames[generatedElementCount] = {
     "Protaktinium", "Uran", "Neptunium", "Plutonium", "Americium", "Curium", "Berkelium",  // 91..97
     "Kalifornium", "Einsteinium", "Fermium", "Mendelevium", "Nobelium", "Lawrencium",  // 98..103
     "Rutherfordium", "Dubnium", "Seaborgium", "Bohrium", "Hassium", "Meitnerium", "Darmstadtium",  // 104..110
-    "Roentgenium", "Kopernicium",  // 111..112
+    "Roentgenium", "Kopernicium", "Nihonium", "Flerovium", "Moscovium", "Livermorium", "Tennessin",  // 111..117
+    "Oganesson",  // 118
 };
 // clang-format on
 
@@ -87,19 +88,26 @@ std::string mass(const std::string& bodrMass) {
 
 // Today's name; where the table's cell shows another symbol than today's (the
 // names in use when the table was drawn), that symbol follows in brackets,
-// "Rutherfordium (Ku)".
-std::string name(const ElementSources& element) {
-    std::string_view cellSymbol = ptable::tableCell(element.atomicNumber)->symbolText;
+// "Rutherfordium (Ku)". An element the table has no cell for keeps its name.
+std::string nameWithCellSymbol(const ElementSources& element) {
+    const std::string name = shownValue(element, ElementField::name);
+    const ptable::TableCell* cell = ptable::tableCell(element.atomicNumber);
+    if (cell == nullptr) return name;
+    std::string_view cellSymbol = cell->symbolText;
     while (!cellSymbol.empty() && cellSymbol.front() == ' ') cellSymbol.remove_prefix(1);
     while (!cellSymbol.empty() && cellSymbol.back() == ' ') cellSymbol.remove_suffix(1);
-    if (cellSymbol.empty() || cellSymbol == element.symbol) return element.name;
-    return element.name + " (" + std::string(cellSymbol) + ")";
+    if (cellSymbol.empty() || cellSymbol == shownValue(element, ElementField::symbol)) return name;
+    return name + " (" + std::string(cellSymbol) + ")";
 }
 
 }  // namespace
 
 std::string packagedValue(const ElementSources& element, ElementField field) {
     switch (field) {
+        case ElementField::symbol:
+            return element.symbol;
+        case ElementField::name:
+            return element.name;
         case ElementField::mass:
             return mass(element.mass);
         case ElementField::meltingPoint:
@@ -126,13 +134,13 @@ std::string elementLine(const ElementSources& element) {
     const std::string fields[] = {
         checkedText(std::to_string(n), numberWidth, "number", n),
         checkedText(toKamenickyText(czechNames[n - 1]), czechNameWidth, "Czech name", n),
-        checkedText(element.symbol, symbolWidth, "symbol", n),
+        checkedText(shownValue(element, ElementField::symbol), symbolWidth, "symbol", n),
         checkedText(shownValue(element, ElementField::mass), massWidth, "mass", n),
         checkedText(shownValue(element, ElementField::meltingPoint), meltingWidth, "melting point", n),
         checkedText(shownValue(element, ElementField::boilingPoint), boilingWidth, "boiling point", n),
         checkedText(shownValue(element, ElementField::electronegativity), electronegativityWidth, "electronegativity",
                     n),
-        checkedText(name(element), nameWidth, "name", n),
+        checkedText(nameWithCellSymbol(element), nameWidth, "name", n),
         checkedText(shownValue(element, ElementField::density), densityWidth, "density", n),
         checkedText(shownValue(element, ElementField::oxidationStates), oxidationWidth, "oxidation states", n),
     };

@@ -10,7 +10,8 @@
 namespace tools {
 
 // What the packaged data sets give for a field, as the file would show it;
-// "-" where they give nothing.
+// "-" where they give no value, an empty text where they give no symbol or
+// name.
 std::string packagedValue(const ElementSources& element, ElementField field);
 // What the file shows: the correction where there is one, else the packaged value.
 std::string shownValue(const ElementSources& element, ElementField field);

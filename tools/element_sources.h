@@ -1,5 +1,5 @@
 #pragma once
-// What the two packaged element data sets say about elements 1..112, in the
+// What the two packaged element data sets say about elements 1..118, in the
 // units of the element data file: bodr's elements.xml (read as written) and
 // libelemental (read through its library). An empty text: the source has no
 // value.
@@ -31,9 +31,9 @@ struct ElementSources {
     std::string oxidationStates;
 };
 
-constexpr int generatedElementCount = 112;
+constexpr int generatedElementCount = 118;
 
-// Elements 1..112 in order; stops the generator when a source cannot be read.
+// Elements 1..118 in order; stops the generator when a source cannot be read.
 std::vector<ElementSources> readElementSources(const char* bodrElementsXml);
 
 }  // namespace tools

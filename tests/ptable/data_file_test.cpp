@@ -28,7 +28,7 @@ double number(std::string_view text) { return std::strtod(std::string(text).c_st
 
 TEST(ElementDataFile, HoldsEachElementOnceWithTenFieldsWithinTheirWidths) {
     const std::vector<std::string> lines = dataLines();
-    ASSERT_EQ(lines.size(), 112u);
+    ASSERT_EQ(lines.size(), 118u);
     // Text widths of the fields; the last one shares its 15 columns with the line feed.
     const std::size_t widths[] = {3, 20, 2, 8, 7, 7, 4, 20, 6, 15};
     const std::regex numeric(R"(-?\d+(\.\d+)?|-)");
@@ -60,7 +60,7 @@ TEST(ElementDataFile, HoldsEachElementOnceWithTenFieldsWithinTheirWidths) {
 TEST(ElementDataFile, GasesHaveTheDensityOfTheGasAndTheRestOfTheSolidOrLiquid) {
     const std::vector<std::string> lines = dataLines();
     const std::set<int> gases{1, 2, 7, 8, 9, 10, 17, 18, 36, 54, 86};
-    for (int n = 1; n <= 112; ++n) {
+    for (int n = 1; n <= static_cast<int>(lines.size()); ++n) {
         const ptable::LineFields parsed = ptable::splitElementLine(lines[static_cast<std::size_t>(n - 1)]);
         if (parsed.fields[8] == "-") continue;
         const double density = number(parsed.fields[8]);
@@ -86,6 +86,7 @@ TEST(ElementDataFile, KnownValues) {
         {1, "H", "Hydrogen", "1.008", "0.0899", "+1,-1\n"},     {8, "O", "Oxygen", "15.999", "1.429", "-2,-1\n"},
         {26, "Fe", "Iron", "55.845", "7874", "+3,+2\n"},        {80, "Hg", "Mercury", "200.592", "13534", "+2,+1\n"},
         {104, "Rf", "Rutherfordium (Ku)", "[267]", "-", "-\n"}, {112, "Cn", "Copernicium", "[285]", "-", "-\n"},
+        {118, "Og", "Oganesson", "[294]", "-", "-\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.n);

@@ -165,7 +165,7 @@ const std::string hydrogenLine = "1|vodik|H|1.008|-259.14|-252.87|2.20|Hydrogen|
 
 TEST(BadDataFiles, TheElementDataFile) {
     const std::vector<std::string> lines = linesOf(bundled("prvkyus.dat"));
-    ASSERT_EQ(lines.size(), 112u);
+    ASSERT_EQ(lines.size(), 118u);
     const auto bytes = [](std::string content) {
         return [content](const fs::path& file) { writeBytes(file, content); };
     };

@@ -49,6 +49,10 @@ const std::vector<std::vector<std::string>>& shippedLines() {
 // The column of each field in a line.
 std::size_t columnOf(ElementField field) {
     switch (field) {
+        case ElementField::symbol:
+            return 2;
+        case ElementField::name:
+            return 7;
         case ElementField::mass:
             return 3;
         case ElementField::meltingPoint:
@@ -81,15 +85,19 @@ bool agreeWithinRounding(const std::string& a, const std::string& b) {
     return std::fabs(std::strtod(a.c_str(), nullptr) - std::strtod(b.c_str(), nullptr)) <= halfUnit * (1 + 1e-9);
 }
 
-// The number the chosen packaged source gives for a field, in the file's
-// units, as a text; empty where it gives none.
-std::string sourceNumber(const ElementSources& element, ElementField field) {
+// The text the chosen packaged source gives for a field, a number in the
+// file's units; empty where it gives none.
+std::string sourceText(const ElementSources& element, ElementField field) {
     const auto celsius = [](const std::string& kelvin) {
         if (kelvin.empty()) return std::string();
         const double c = std::strtod(kelvin.c_str(), nullptr) - 273.15;
         return std::to_string(c);
     };
     switch (field) {
+        case ElementField::symbol:
+            return element.symbol;
+        case ElementField::name:
+            return element.name;
         case ElementField::mass:
             return element.mass;
         case ElementField::meltingPoint:
@@ -106,24 +114,35 @@ std::string sourceNumber(const ElementSources& element, ElementField field) {
     return {};
 }
 
-constexpr ElementField allFields[] = {ElementField::mass,         ElementField::meltingPoint,
-                                      ElementField::boilingPoint, ElementField::electronegativity,
-                                      ElementField::density,      ElementField::oxidationStates};
+bool isNumber(ElementField field) {
+    return field != ElementField::symbol && field != ElementField::name && field != ElementField::oxidationStates;
+}
+
+// The fields taken from a source as they are; the name line, which adds the
+// table's own symbol, has a test of its own.
+constexpr ElementField allFields[] = {ElementField::symbol,
+                                      ElementField::mass,
+                                      ElementField::meltingPoint,
+                                      ElementField::boilingPoint,
+                                      ElementField::electronegativity,
+                                      ElementField::density,
+                                      ElementField::oxidationStates};
 
 TEST(ElementTable, EveryShownValueIsItsChosenSourceWithinTheRoundingShown) {
-    ASSERT_EQ(shippedLines().size(), 112u);
+    ASSERT_EQ(shippedLines().size(), 118u);
+    ASSERT_EQ(sources().size(), 118u);
     for (const ElementSources& element : sources()) {
         const int n = element.atomicNumber;
         for (const ElementField field : allFields) {
             SCOPED_TRACE("element " + std::to_string(n) + ", column " + std::to_string(columnOf(field) + 1));
             const std::string& text = shown(n, field);
             const tools::ElementCorrection* correction = tools::elementCorrection(n, field);
-            const std::string source = sourceNumber(element, field);
+            const std::string source = sourceText(element, field);
             if (correction != nullptr) {
                 EXPECT_EQ(text, correction->value);
             } else if (source.empty()) {
                 EXPECT_EQ(text, "-");
-            } else if (field == ElementField::oxidationStates) {
+            } else if (!isNumber(field)) {
                 EXPECT_EQ(text, source);
             } else if (field == ElementField::mass && source.find('.') == std::string::npos) {
                 EXPECT_EQ(text, "[" + source + "]");
@@ -143,13 +162,12 @@ TEST(ElementTable, EveryCorrectionIsStillNeeded) {
     std::set<std::pair<int, ElementField>> corrected;
     for (const tools::ElementCorrection& correction : tools::elementCorrections()) {
         const int n = correction.atomicNumber;
-        ASSERT_TRUE(n >= 1 && n <= 112) << n;
+        ASSERT_TRUE(n >= 1 && n <= tools::generatedElementCount) << n;
         EXPECT_TRUE(corrected.insert({n, correction.field}).second) << "two corrections of element " << n;
         EXPECT_FALSE(std::string(correction.why).empty());
         const std::string packaged = tools::packagedValue(sources()[static_cast<std::size_t>(n - 1)], correction.field);
         const std::string value = correction.value;
-        const bool numbers = value != "-" && packaged != "-" && value.front() != '[' &&
-                             correction.field != ElementField::oxidationStates;
+        const bool numbers = isNumber(correction.field) && value != "-" && packaged != "-" && value.front() != '[';
         const bool agree = numbers ? agreeWithinRounding(value, packaged) : value == packaged;
         EXPECT_FALSE(agree) << "element " << n << ": the packaged data sets now give " << packaged
                             << "; the correction to " << value << " is no longer needed";
@@ -177,7 +195,7 @@ TEST(ElementTable, TheValuesAPupilChecksFirstAreTodays) {
 }
 
 TEST(ElementTable, TheLastElementsShowOnlyWhatHasBeenMeasured) {
-    for (int n = 100; n <= 112; ++n) {
+    for (int n = 100; n <= 118; ++n) {
         SCOPED_TRACE(n);
         const std::string& mass = shown(n, ElementField::mass);
         EXPECT_TRUE(mass.size() == 5 && mass.front() == '[' && mass.back() == ']') << mass;
@@ -191,6 +209,31 @@ TEST(ElementTable, TheLastElementsShowOnlyWhatHasBeenMeasured) {
     }
 }
 
+TEST(ElementTable, TheSixElementsAfterCoperniciumHaveTodaysNamesAndOnlyTheirMassNumbers) {
+    struct Case {
+        const char* czechName;
+        const char* symbol;
+        const char* mass;
+        const char* name;
+    };
+    // 113 to 118: IUPAC's names of 2016 and the mass number of the
+    // longest-lived isotope; nothing else has been measured.
+    const Case cases[] = {
+        {"Nihonium", "Nh", "[286]", "Nihonium"},    {"Flerovium", "Fl", "[289]", "Flerovium"},
+        {"Moscovium", "Mc", "[289]", "Moscovium"},  {"Livermorium", "Lv", "[293]", "Livermorium"},
+        {"Tennessin", "Ts", "[294]", "Tennessine"}, {"Oganesson", "Og", "[294]", "Oganesson"},
+    };
+    ASSERT_EQ(shippedLines().size(), 118u);
+    for (int n = 113; n <= 118; ++n) {
+        SCOPED_TRACE(n);
+        const Case& c = cases[n - 113];
+        const std::vector<std::string>& line = shippedLines()[static_cast<std::size_t>(n - 1)];
+        const std::vector<std::string> expected = {
+            std::to_string(n), c.czechName, c.symbol, c.mass, "-", "-", "-", c.name, "-", "-"};
+        EXPECT_EQ(line, expected);
+    }
+}
+
 TEST(ElementTable, TheNameLineAlsoGivesTheSymbolOfTheTablesCell) {
     for (const ElementSources& element : sources()) {
         const int n = element.atomicNumber;
@@ -200,7 +243,7 @@ TEST(ElementTable, TheNameLineAlsoGivesTheSymbolOfTheTablesCell) {
         } else if (n == 105) {
             EXPECT_EQ(name, "Dubnium (Ha)");
         } else {
-            EXPECT_EQ(name, element.name);
+            EXPECT_EQ(name, tools::shownValue(element, ElementField::name));
         }
     }
 }
