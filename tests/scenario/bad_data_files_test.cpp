@@ -121,6 +121,13 @@ const std::vector<std::pair<int, std::string>> heliumBox{
     {17, "Density:  0.1786 kg. m-3"},
     {19, "Oxidation states:               0"},
 };
+const std::vector<std::pair<int, std::string>> coperniciumBox{
+    {5, "         Copernicium    Cn "},
+    {7, "Atomic number:    112"},
+    {9, "Relative atomic mass:     [285]"},
+    {11, "Melting point:       - oC"},
+    {19, "Oxidation states:               -"},
+};
 // clang-format on
 
 void expectElementOutcome(const HeadlessRun& run, const ElementOutcome& outcome) {
@@ -221,6 +228,12 @@ TEST(BadDataFiles, TheElementDataFile) {
          "Right", noBox},
         {"a line too many: a second line for an element is never shown",
          bytes(bundled("prvkyus.dat") + "2|x|Xx|9|9|9|9|Impostor|9|9\n"), "Right", box(heliumBox)},
+        {"the 112 lines of a file from before 113..118 were added: its last element is found",
+         [&lines](const fs::path& file) {
+             writeBytes(file, joined(std::vector<std::string>(lines.begin(), lines.begin() + 112), "\n"));
+         },
+         "Down Down Down Down Down Down Right Right Right Right Right Right Right Right Right Right Right",
+         box(coperniciumBox)},
     };
     for (const ElementFileCase& c : cases) {
         SCOPED_TRACE(c.name);
