@@ -23,6 +23,31 @@ void appendUtf8(std::string& out, char32_t c) {
     }
 }
 
+bool readableCharacter(char32_t c) { return (c > U' ' && c < 0x7F) || (c >= 0xA1 && c <= 0x17F); }
+
+std::string readableTextScreen() {
+    const auto& unicode = *glyphsInForce().unicode;
+    const auto& cells = textBuffer();
+    std::string text;
+    for (int row = 0; row < textRows; ++row) {
+        bool readOn = false;        // the row has a readable character so far
+        bool blankPending = false;  // other cells since it
+        for (int column = 0; column < textColumns; ++column) {
+            const char32_t c = unicode[cells[static_cast<std::size_t>(row * textColumns + column)].character];
+            if (!readableCharacter(c)) {
+                blankPending = readOn;
+                continue;
+            }
+            if (blankPending) text += ' ';
+            blankPending = false;
+            readOn = true;
+            appendUtf8(text, c);
+        }
+        if (readOn) text += '\n';
+    }
+    return text;
+}
+
 std::string textScreenAsUtf8() {
     const auto& unicode = *glyphsInForce().unicode;
     std::string text;

@@ -3,17 +3,16 @@
 #include <cstdint>
 
 #include "platform/text_screen_utf8.h"
-#include "screen/kamenicky.h"
+#include "screen/program_glyphs.h"
 
 namespace screen {
 
 namespace {
 
-constexpr std::uint8_t firstPictorialGlyph = firstKamenickyLetter + kamenickyLetters.size();
-
-// A printable ASCII character or a Kamenický letter; everything else reads as
-// a blank.
-bool readable(std::uint8_t byte) { return (byte > ' ' && byte < 0x7F) || (byte >= 0x80 && byte < firstPictorialGlyph); }
+// A byte of the program's text as the program's glyph set shows it: ASCII,
+// a Kamenický letter, a sign or a picture (platform::readableCharacter tells
+// which are read).
+char32_t characterOf(std::uint8_t byte) { return (*programGlyphSet(16).unicode)[byte]; }
 
 }  // namespace
 
@@ -21,14 +20,14 @@ std::string spokenText(std::string_view programText) {
     std::string text;
     bool blankPending = false;
     for (const char c : programText) {
-        const auto byte = static_cast<std::uint8_t>(c);
-        if (!readable(byte)) {
+        const char32_t character = characterOf(static_cast<std::uint8_t>(c));
+        if (!platform::readableCharacter(character)) {
             blankPending = !text.empty();
             continue;
         }
         if (blankPending) text += ' ';
         blankPending = false;
-        platform::appendUtf8(text, byte < 0x80 ? char32_t{byte} : kamenickyLetters[byte - firstKamenickyLetter]);
+        platform::appendUtf8(text, character);
     }
     return text;
 }

@@ -178,7 +178,7 @@ void WebHost::showScreenText() {
     if (platform::showingGraphics())
         showGraphicsScreenAsSaid();
     else
-        showTextScreenRows(platform::textScreenAsUtf8());
+        showTextScreenRows(platform::readableTextScreen());
 }
 
 void WebHost::speak(platform::Utterance utterance) {
