@@ -3,11 +3,18 @@
 //   the icons, the service worker), gzipped (target: at most 110 kB);
 // - first frame: navigation start to the first complete frame of the main
 //   menu on the canvas, median of RUNS loads (target: at most 250 ms);
+// - scripts: the page's script and the program's JavaScript (page.js,
+//   elemarium.js) together, gzipped;
 // - first screen: navigation start to the program's first wait for input
 //   (the main menu ready), median of RUNS first visits, unthrottled and with
 //   the CPU slowed 4 times as on a school laptop (targets: at most 120 ms
-//   and 350 ms); and of RUNS reloads after a visit, online and offline (the
-//   service worker's cache; target: offline no slower);
+//   and 350 ms), against the browser's floor: the same page (its HTML and
+//   CSS) fetching and compiling the same program's code
+//   (WebAssembly.compileStreaming) and starting nothing, navigation start to
+//   the code compiled; the two take turns, each first in every other round
+//   (target: the first screen within 1.2 times the floor); and of RUNS
+//   reloads after a visit, online and offline (the service worker's cache;
+//   target: offline no slower);
 // - key to frame: a key press to the changed frame on the canvas, median of
 //   RUNS presses, for a main-menu move, a table move and a formula opening
 //   (target: within one 60 Hz frame, 16.7 ms);
@@ -24,13 +31,14 @@
 //   over IDLE_SECONDS (target: about 0).
 //   node bench/web_bench.mjs [SITE_FOLDER]   (default build-web/site; sh scripts/web.sh builds it;
 //                                             npm ci installs playwright-core)
-import { readdirSync, readFileSync } from 'node:fs';
+import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 
 import { clickAt, press, startBrowser, waitForState } from '../tests/web/browser.mjs';
 
-const site = process.argv[2] || 'build-web/site';
+const builtSite = process.argv[2] || 'build-web/site';
 const runs = Number(process.env.RUNS || 10);
 const idleSeconds = Number(process.env.IDLE_SECONDS || 5);
 
@@ -39,7 +47,7 @@ function median(values) {
   return sorted[Math.floor(sorted.length / 2)];
 }
 
-const timing = (page) => page.evaluate(() => ({ ...window.elemarium.elemariumHost.timing }));
+const timing = (page) => page.evaluate(() => ({ ...window.elemarium.timing }));
 
 // The time from a key press to the frame it changed.
 async function keyToFrame(page, code) {
@@ -53,7 +61,7 @@ async function keyToFrame(page, code) {
 async function keyToFrameAndSaid(page, code) {
   await press(page, code);
   const t = await timing(page);
-  const saidAt = await page.evaluate(() => window.elemarium.elemariumSpeech.timing.lastSaidAt);
+  const saidAt = await page.evaluate(() => window.elemarium.timing.lastSaidAt);
   return { frame: t.lastFrameAt - t.lastKeyAt, said: saidAt - t.lastKeyAt };
 }
 
@@ -61,8 +69,10 @@ function reportKeyToSaid(what, presses) {
   const frame = median(presses.map((p) => p.frame));
   const said = median(presses.map((p) => p.said));
   console.log(`key to frame, ${what}: ${frame.toFixed(1)} ms median`);
-  console.log(`key to utterance, ${what}: ${said.toFixed(1)} ms median` +
-              ` (${presses.filter((p) => p.said <= p.frame).length} of ${presses.length} said by the move's frame)`);
+  console.log(
+    `key to utterance, ${what}: ${said.toFixed(1)} ms median` +
+      ` (${presses.filter((p) => p.said <= p.frame).length} of ${presses.length} said by the move's frame)`,
+  );
 }
 
 // The time from a mouse press on a place of the screen to the frame it changed.
@@ -72,20 +82,41 @@ async function clickToFrame(page, at) {
   return t.lastFrameAt - t.lastPointerAt;
 }
 
-// When the program first waited for input, read once it has: the page is
-// asked with a bare DevTools evaluation, first after `pauseMs` and then every
+// A value of the page, read once it is there: the page is asked with a bare
+// DevTools evaluation of `expression`, first after `pauseMs` and then every
 // tenth of a second, never while it loads with a waiting function of the
 // test tool's own (that puts a script of some size on the page's thread,
 // 60 ms of it at 4x slowdown, ahead of the program's start).
-async function firstWaitAt(session, pauseMs) {
-  const expression = "document.getElementById('screen').dataset.state !== 'loading' && window.elemarium" +
-                     ' ? window.elemarium.elemariumHost.timing.firstWaitAt : 0';
+async function valueOnceThere(session, expression, pauseMs) {
   await new Promise((done) => setTimeout(done, pauseMs));
   for (;;) {
     const { result } = await session.send('Runtime.evaluate', { expression, returnByValue: true });
     if (result.value) return result.value;
     await new Promise((done) => setTimeout(done, 100));
   }
+}
+
+// When the program first waited for input.
+const firstWait =
+  "document.getElementById('screen').dataset.state !== 'loading' && window.elemarium" +
+  ' ? window.elemarium.timing.firstWaitAt : 0';
+// When the floor's page had the program's code compiled.
+const codeCompiled = 'window.codeCompiledAt || 0';
+
+// The floor: the page with its scripts swapped for one that fetches and
+// compiles the program's code and starts nothing, in a copy of the site.
+function siteWithFloor(site) {
+  const folder = mkdtempSync(join(tmpdir(), 'elemarium-bench-'));
+  cpSync(site, folder, { recursive: true });
+  const page = readFileSync(join(site, 'index.html'), 'utf8');
+  const scripts = /<script src="page.js" defer><\/script>\s*<script src="elemarium.js" defer><\/script>/;
+  if (!scripts.test(page)) throw new Error('index.html no longer loads page.js and elemarium.js as the floor expects');
+  writeFileSync(join(folder, 'floor.html'), page.replace(scripts, '<script src="floor.js" defer></script>'));
+  writeFileSync(
+    join(folder, 'floor.js'),
+    "WebAssembly.compileStreaming(fetch('elemarium.wasm')).then(() => { window.codeCompiledAt = performance.now(); });\n",
+  );
+  return folder;
 }
 
 // A tab in a fresh profile of its own (a first visit: nothing cached, no
@@ -107,11 +138,16 @@ async function bareTab(browser) {
     if (settle) settle(reply);
   });
   return {
-    send: (method, params = {}) => new Promise((done, fail) => {
-      const id = ++lastId;
-      replies.set(id, (reply) => (reply.error ? fail(new Error(`${method}: ${reply.error.message}`)) : done(reply.result)));
-      cdp.send('Target.sendMessageToTarget', { sessionId, message: JSON.stringify({ id, method, params }) }).catch(fail);
-    }),
+    send: (method, params = {}) =>
+      new Promise((done, fail) => {
+        const id = ++lastId;
+        replies.set(id, (reply) =>
+          reply.error ? fail(new Error(`${method}: ${reply.error.message}`)) : done(reply.result),
+        );
+        cdp
+          .send('Target.sendMessageToTarget', { sessionId, message: JSON.stringify({ id, method, params }) })
+          .catch(fail);
+      }),
     close: async () => {
       await cdp.send('Target.closeTarget', { targetId });
       await cdp.send('Target.disposeBrowserContext', { browserContextId });
@@ -120,15 +156,33 @@ async function bareTab(browser) {
   };
 }
 
-// Navigation start to the first screen of a first visit, in a fresh tab with
-// the CPU slowed `slowdown` times.
-async function firstVisit(browser, url, slowdown) {
+// Navigation start to `expression`'s time on a first visit, in a fresh tab
+// with the CPU slowed `slowdown` times.
+async function firstVisit(browser, url, slowdown, expression = firstWait) {
   const tab = await bareTab(browser);
   await tab.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
   await tab.send('Page.navigate', { url });
-  const at = await firstWaitAt(tab, 500 * slowdown);
+  const at = await valueOnceThere(tab, expression, 500 * slowdown);
   await tab.close();
   return at;
+}
+
+// The first screen and the floor at a CPU slowed `slowdown` times, taking turns.
+async function againstFloor(browser, url, slowdown) {
+  const times = { page: [], floor: [] };
+  const visits = {
+    page: () => firstVisit(browser, url, slowdown),
+    floor: () => firstVisit(browser, `${url}floor.html`, slowdown, codeCompiled),
+  };
+  for (let i = 0; i < runs; ++i) {
+    for (const which of i % 2 ? ['floor', 'page'] : ['page', 'floor']) times[which].push(await visits[which]());
+  }
+  const page = median(times.page);
+  const floor = median(times.floor);
+  console.log(
+    `first screen, CPU slowed ${slowdown}x: ${page.toFixed(1)} ms median (${list(times.page)}); ` +
+      `floor ${floor.toFixed(1)} ms (${list(times.floor)}); ${(page / floor).toFixed(2)} times the floor`,
+  );
 }
 
 // Navigation start to the first screen of RUNS reloads online and RUNS
@@ -146,7 +200,7 @@ async function reloads(browser, url) {
     for (const mode of i % 2 ? ['offline', 'online'] : ['online', 'offline']) {
       await context.setOffline(mode === 'offline');
       await page.reload({ waitUntil: 'commit' });
-      times[mode].push(await firstWaitAt(cdp, 500));
+      times[mode].push(await valueOnceThere(cdp, firstWait, 500));
     }
   }
   await context.close();
@@ -155,11 +209,16 @@ async function reloads(browser, url) {
 
 const list = (values) => values.map((t) => t.toFixed(0)).join(' ');
 
-async function main() {
-  let gzipped = 0;
-  for (const file of readdirSync(site)) gzipped += gzipSync(readFileSync(join(site, file)), { level: 9 }).length;
-  console.log(`size: ${(gzipped / 1000).toFixed(1)} kB gzipped (${readdirSync(site).join(', ')})`);
+const gzipped = (folder, files) =>
+  files.reduce((sum, file) => sum + gzipSync(readFileSync(join(folder, file)), { level: 9 }).length, 0);
 
+async function main() {
+  const files = readdirSync(builtSite);
+  console.log(`size: ${(gzipped(builtSite, files) / 1000).toFixed(1)} kB gzipped (${files.join(', ')})`);
+  const scripts = ['page.js', 'elemarium.js'];
+  console.log(`scripts: ${(gzipped(builtSite, scripts) / 1000).toFixed(1)} kB gzipped (${scripts.join(', ')})`);
+
+  const site = siteWithFloor(builtSite);
   const { url, browser, close } = await startBrowser(site);
   try {
     const firstFrames = [];
@@ -172,15 +231,12 @@ async function main() {
     }
     console.log(`first frame: ${median(firstFrames).toFixed(1)} ms median (${list(firstFrames)})`);
 
-    for (const slowdown of [1, 4]) {
-      const firstScreens = [];
-      for (let i = 0; i < runs; ++i) firstScreens.push(await firstVisit(browser, url, slowdown));
-      console.log(`first screen, CPU slowed ${slowdown}x: ${median(firstScreens).toFixed(1)} ms median ` +
-                  `(${list(firstScreens)})`);
-    }
+    for (const slowdown of [1, 4]) await againstFloor(browser, url, slowdown);
     const { online, offline } = await reloads(browser, url);
-    console.log(`first screen after a reload: ${median(online).toFixed(1)} ms median online (${list(online)}), ` +
-                `${median(offline).toFixed(1)} ms offline (${list(offline)})`);
+    console.log(
+      `first screen after a reload: ${median(online).toFixed(1)} ms median online (${list(online)}), ` +
+        `${median(offline).toFixed(1)} ms offline (${list(offline)})`,
+    );
 
     const page = await browser.newPage();
     await page.goto(url);
@@ -188,11 +244,14 @@ async function main() {
 
     const cdp = await page.context().newCDPSession(page);
     await cdp.send('Performance.enable');
-    const busy = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+    const busy = async () =>
+      (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
     const before = await busy();
     await page.waitForTimeout(idleSeconds * 1000);
     const idle = (await busy()) - before;
-    console.log(`idle CPU on the main menu: ${(100 * idle / idleSeconds).toFixed(3)} % of one core over ${idleSeconds} s`);
+    console.log(
+      `idle CPU on the main menu: ${((100 * idle) / idleSeconds).toFixed(3)} % of one core over ${idleSeconds} s`,
+    );
 
     const menu = [];
     for (let i = 0; i < runs; ++i) menu.push(await keyToFrameAndSaid(page, i % 2 ? 'ArrowUp' : 'ArrowDown'));
@@ -234,6 +293,7 @@ async function main() {
     console.log(`click to frame, table cell: ${median(cells).toFixed(1)} ms median`);
   } finally {
     await close();
+    rmSync(site, { recursive: true, force: true });
   }
 }
 

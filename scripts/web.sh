@@ -8,7 +8,10 @@ cd "$(dirname "$0")/.."
 . scripts/packages.sh
 install_packages build-essential cmake ninja-build gettext zlib1g-dev console-setup-linux emscripten
 command -v npm >/dev/null 2>&1 || install_packages npm
-# terser (package.json) shortens the local names of the program's JavaScript.
+. scripts/need_node.sh
+need_node
+# esbuild (package.json) bundles the page's modules and shortens the local
+# names of the program's JavaScript.
 npm ci --no-audit --no-fund --loglevel=error
 
 # emcc runs JavaScript tools that load modules Debian installs apart from it.
@@ -20,7 +23,7 @@ cmake --build build-web/native
 # The program's code is compiled for speed (-O2), its link keeps to size
 # (host/web/CMakeLists.txt).
 emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
-    -DELEMARIUM_NATIVE_TOOLS="$PWD/build-web/native/tools" -DELEMARIUM_JS_MANGLER="$PWD/node_modules/.bin/terser" >/dev/null
+    -DELEMARIUM_NATIVE_TOOLS="$PWD/build-web/native/tools" >/dev/null
 cmake --build build-web --target elemarium-site
 
 if [ "${1:-}" = serve ]; then

@@ -1,63 +1,46 @@
-// The page for a screen reader, one for each instance of the program (see
-// browser.h for the calls from C++): what the program says goes into two
-// live regions, its screen's name into the canvas's accessible name, and the
-// screen's text into a part of the page that cannot be seen, for reading
-// line by line. Built into elemarium.js ahead of the program;
-// `Module.accessibility` holds the page's elements:
-//   { polite, assertive, screenText, leaveTo }
-// the two live regions, the screen's text (a heading and a list of lines)
-// and the control that the leaving key moves the keyboard to.
-Module.elemariumSpeech = (function (canvas, page) {
-  'use strict';
-  const productName = 'Elemarium';
-  // Ctrl+. moves the keyboard out of the canvas: the program keeps Tab, and
-  // Ctrl with this key gives the PC nothing.
-  const leavingKey = { code: 'Period', ctrl: true };
-  // Frames, shades and blocks are drawn with characters a screen reader
-  // would spell out one by one; the text of the screen leaves them out.
-  const drawingCharacters = /[\u2500-\u25A0]/g;
+// What the program says, for a screen reader (platform/speech.h): each
+// utterance into the page's polite or assertive live region, the screen's
+// name into the canvas's accessible name, and the screen's text into a part
+// of the page that cannot be seen, for reading line by line. Ctrl+. moves
+// the keyboard out of the canvas: the program keeps Tab, and Ctrl with this
+// key gives the PC nothing.
+
+const productName = 'Elemarium';
+const leavingKey = { code: 'Period', ctrl: true };
+
+function paragraph(text) {
+  const element = document.createElement('p');
+  element.textContent = text;
+  return element;
+}
+
+// `page`: { polite, assertive, screenText, leaveTo }, the two live regions,
+// the screen's text (a heading and a list of lines) and the control the
+// leaving key moves the keyboard to; `timing.lastSaidAt`: when the last
+// utterance reached a live region (performance.now()).
+export function createSpeech(canvas, page, timing) {
   const heading = page.screenText.querySelector('h2');
   const lines = page.screenText.querySelector('div');
   let attached = true;
   let screenName = '';
-  let textRows = null;        // the text screen's rows; null on a graphics screen
-  let said = [];              // what the program said of the screen in its latest turn: { assertive, text }
-  let turnOpen = false;       // the program is still running the turn that said the last utterance
+  let textRows = null; // the text screen's readable rows; null on a graphics screen
+  let said = { assertive: '', polite: '' }; // what is being said of the screen now shown
   let frameRequested = 0;
-  let shownText = null;       // the screen's text as last put on the page
-  // For tools: when the last utterance reached a live region (performance.now()).
-  const timing = { lastSaidAt: 0 };
+  let shownText = null; // the screen's text as last put on the page
 
-  // A turn is what the program does between two waits: every utterance of
-  // one turn belongs together, the next turn's first one replaces them.
-  // (The program runs without a break from one wait to the next; a promise
-  // settles only after it.)
-  function startTurn() {
-    turnOpen = true;
-    said = [];
-    Promise.resolve().then(() => {
-      turnOpen = false;
-    });
-  }
-
-  function paragraph(text) {
-    const element = document.createElement('p');
-    element.textContent = text;
-    return element;
-  }
-
-  // A polite utterance replaces what the polite region still holds (a new
-  // move of the focus makes the old one moot); assertive ones of the same
-  // turn are read one after the other.
+  // A polite utterance replaces the polite one before it (a new move of the
+  // focus makes the old one moot); an assertive one interrupts whatever is
+  // being said, and replaces it.
   function say(assertive, text) {
     if (!attached) return;
-    const fresh = !turnOpen;
-    if (fresh) startTurn();
-    const last = said[said.length - 1];
-    if (!assertive && last && !last.assertive) said.pop();
-    said.push({ assertive: assertive, text: text });
-    if (assertive && !fresh) page.assertive.append(paragraph(text));
-    else (assertive ? page.assertive : page.polite).replaceChildren(paragraph(text));
+    if (assertive) {
+      said = { assertive: text, polite: '' };
+      page.assertive.replaceChildren(paragraph(text));
+      page.polite.replaceChildren();
+    } else {
+      said.polite = text;
+      page.polite.replaceChildren(paragraph(text));
+    }
     timing.lastSaidAt = performance.now();
     if (textRows === null) showSoon();
   }
@@ -65,13 +48,13 @@ Module.elemariumSpeech = (function (canvas, page) {
   function nameScreen(name) {
     if (!attached) return;
     screenName = name;
-    said = [];  // what was said belongs to the screen before
-    canvas.setAttribute('aria-label', productName + ' \u2014 ' + name);
+    said = { assertive: '', polite: '' }; // what was said belongs to the screen before
+    canvas.setAttribute('aria-label', `${productName} \u2014 ${name}`);
     showSoon();
   }
 
-  // rows: the text screen's rows, one a line; null: a graphics screen,
-  // whose text is what was said of it.
+  // rows: the text screen's rows as the program reads them, one a line;
+  // null: a graphics screen, whose text is what is said of it.
   function showScreenText(rows) {
     if (!attached) return;
     textRows = rows;
@@ -85,11 +68,11 @@ Module.elemariumSpeech = (function (canvas, page) {
   }
 
   function readableLines() {
-    // What was said, a sentence a line.
-    if (textRows === null) return said.flatMap((utterance) => utterance.text.split(/(?<=\.)\s+/));
-    return textRows.split('\n')
-      .map((row) => row.replace(drawingCharacters, ' ').replace(/\s+/g, ' ').trim())
-      .filter((row) => row !== '');
+    // What is said, a sentence a line.
+    if (textRows === null) {
+      return [said.assertive, said.polite].filter(Boolean).flatMap((text) => text.split(/(?<=\.)\s+/));
+    }
+    return textRows.split('\n').filter(Boolean);
   }
 
   function show() {
@@ -103,6 +86,7 @@ Module.elemariumSpeech = (function (canvas, page) {
     lines.replaceChildren(...now.map(paragraph));
   }
 
+  // Caught on the way down to the canvas, before the keyboard (keys.js) sees it.
   function onKeyDown(event) {
     if (event.code !== leavingKey.code || event.ctrlKey !== leavingKey.ctrl || event.altKey || event.metaKey) return;
     if (event.target instanceof Element && event.target.closest('input, button, label')) return;
@@ -111,22 +95,14 @@ Module.elemariumSpeech = (function (canvas, page) {
     page.leaveTo.focus();
   }
 
-  window.addEventListener('keydown', onKeyDown);
+  window.addEventListener('keydown', onKeyDown, { capture: true });
 
-  // This instance gives up the page: what it says and shows no longer
-  // reaches it.
   function detach() {
     attached = false;
     cancelAnimationFrame(frameRequested);
     frameRequested = 0;
-    window.removeEventListener('keydown', onKeyDown);
+    window.removeEventListener('keydown', onKeyDown, { capture: true });
   }
 
-  return {
-    say: say,
-    nameScreen: nameScreen,
-    showScreenText: showScreenText,
-    detach: detach,
-    timing: timing,
-  };
-})(Module.canvas, Module.accessibility);
+  return { say, nameScreen, showScreenText, detach };
+}

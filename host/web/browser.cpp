@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <utility>
 
-// The JavaScript of each call lives in browser_host.js; these only pass the
-// arguments across.
+// The JavaScript of each call lives in the page's devices (main.js wires
+// them into the module object); these only pass the arguments across.
 
 // clang-format off
 EM_JS(int, elemarium_user_file_count, (), { return Module.dataFiles ? Module.dataFiles.length : 0; });
@@ -19,39 +19,35 @@ EM_JS(void, elemarium_user_file_name, (int index, char* name, int size), {
     stringToUTF8(Module.dataFiles[index].name, name, size);
 });
 EM_JS(void, elemarium_user_file_bytes, (int index, void* bytes), { HEAPU8.set(Module.dataFiles[index].bytes, bytes); });
-EM_JS(void, elemarium_show_state, (int state), { Module.elemariumHost.showState(state); });
+EM_JS(void, elemarium_show_state, (int state), { Module.devices.video.showState(state); });
 EM_JS(void, elemarium_show_picture_rows, (const void* rgba, int width, int height, int firstRow, int endRow), {
-    Module.elemariumHost.showPictureRows(HEAPU8, rgba, width, height, firstRow, endRow);
+    Module.devices.video.showPictureRows(HEAPU8, rgba, width, height, firstRow, endRow);
 });
 EM_JS(int, elemarium_take_key, (char* code, int codeSize, char* key, int keySize), {
-    const event = Module.elemariumHost.takeKeyEvent();
+    const event = Module.devices.keys.take();
     if (!event) return -1;
     stringToUTF8(event.code, code, codeSize);
     stringToUTF8(event.key, key, keySize);
     return event.flags;
 });
-EM_JS(void, elemarium_show_text_entry, (int open), { Module.elemariumHost.showTextEntry(open !== 0); });
+EM_JS(void, elemarium_show_text_entry, (int open), { Module.devices.typing.show(open !== 0); });
 EM_JS(void, elemarium_say, (int assertive, const char* text, int size), {
-    Module.elemariumSpeech.say(assertive !== 0, UTF8ToString(text, size));
+    Module.devices.speech.say(assertive !== 0, UTF8ToString(text, size));
 });
 EM_JS(void, elemarium_name_screen, (const char* name, int size), {
-    Module.elemariumSpeech.nameScreen(UTF8ToString(name, size));
+    Module.devices.speech.nameScreen(UTF8ToString(name, size));
 });
 EM_JS(void, elemarium_show_screen_text, (const char* rows, int size), {
-    Module.elemariumSpeech.showScreenText(rows ? UTF8ToString(rows, size) : null);
+    Module.devices.speech.showScreenText(rows ? UTF8ToString(rows, size) : null);
 });
-EM_JS(int, elemarium_take_pointer, (double* fields), {
-    const event = Module.elemariumHost.takePointerEvent();
-    if (!event) return 0;
-    HEAPF64.set([event.kind, event.timeMs, event.x, event.y, event.boxWidth, event.boxHeight, event.pictureWidth,
-                 event.pictureHeight, event.wheelDelta, event.wheelUnit], fields >> 3);
-    return 1;
+EM_JS(int, elemarium_take_pointer, (web::PagePointerRecord* record), {
+    return Module.devices.pointer.take(HEAPU8.buffer, record) ? 1 : 0;
 });
-EM_ASYNC_JS(void, elemarium_wait_for_input, (int timeoutMs), { await Module.elemariumHost.waitForInput(timeoutMs); });
-EM_JS(void, elemarium_tone, (int frequencyHz), { Module.elemariumHost.tone(frequencyHz); });
-EM_JS(void, elemarium_silence, (), { Module.elemariumHost.silence(); });
-EM_JS(void, elemarium_bell, (int frequencyHz, int durationMs), { Module.elemariumHost.bell(frequencyHz, durationMs); });
-EM_ASYNC_JS(void, elemarium_end, (int status), { await Module.elemariumHost.end(status); });
+EM_ASYNC_JS(void, elemarium_wait_for_input, (int timeoutMs), { await Module.devices.waits.wait(timeoutMs); });
+EM_JS(void, elemarium_tone, (int frequencyHz), { Module.devices.audio.tone(frequencyHz); });
+EM_JS(void, elemarium_silence, (), { Module.devices.audio.silence(); });
+EM_JS(void, elemarium_bell, (int frequencyHz, int durationMs), { Module.devices.audio.bell(frequencyHz, durationMs); });
+EM_ASYNC_JS(void, elemarium_end, (int status), { await Module.devices.program.end(status); });
 // clang-format on
 
 namespace web {
@@ -98,15 +94,15 @@ void showGraphicsScreenAsSaid() { elemarium_show_screen_text(nullptr, 0); }
 void showTextEntry(bool open) { elemarium_show_text_entry(open ? 1 : 0); }
 
 bool takeCanvasPointerEvent(CanvasPointerEvent& event) {
-    std::array<double, 10> fields{};
-    if (elemarium_take_pointer(fields.data()) == 0) return false;
-    event.kind = static_cast<CanvasPointerEvent::Kind>(static_cast<int>(fields[0]));
-    event.timeMs = fields[1];
-    event.x = fields[2];
-    event.y = fields[3];
-    event.box = CanvasBox{fields[4], fields[5], static_cast<int>(fields[6]), static_cast<int>(fields[7])};
-    event.wheelDelta = fields[8];
-    event.wheelUnit = static_cast<WheelUnit>(static_cast<int>(fields[9]));
+    PagePointerRecord record;
+    if (elemarium_take_pointer(&record) == 0) return false;
+    event.kind = static_cast<PointerKind>(record.kind);
+    event.timeMs = record.timeMs;
+    event.x = record.x;
+    event.y = record.y;
+    event.box = CanvasBox{record.boxWidth, record.boxHeight, record.pictureWidth, record.pictureHeight};
+    event.wheelDelta = record.wheelDelta;
+    event.wheelUnit = static_cast<WheelUnit>(record.wheelUnit);
     return true;
 }
 

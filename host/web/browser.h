@@ -1,20 +1,20 @@
 #pragma once
 // The browser side of the web host, as the C++ side calls it: each function
-// hands over to the page's host object (browser_host.js) of this instance of
-// the program.
+// hands over to the page's device of this start of the program (the page's
+// modules, main.js).
 
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "host/web/canvas_pointer.h"
+#include "host/web/page_crossing.h"
 #include "platform/display_render.h"
 #include "platform/text_file.h"
 
 namespace web {
 
 // Where the program is, shown on the canvas for the page and for tools.
-enum class ProgramState : int { running = 0, waiting = 1, ended = 2 };
 void showProgramState(ProgramState state);
 
 // The data files the user gave the page, to be held in place of the bundled
@@ -40,9 +40,6 @@ void showGraphicsScreenAsSaid();
 // screen a tap on the canvas then brings up the on-screen keyboard.
 void showTextEntry(bool open);
 
-// Flags of a key event taken from the page's queue. `typedCharacter`: a
-// character typed on the on-screen keyboard, in `key`, with no physical key.
-enum KeyFlag : int { ctrlHeld = 1, altHeld = 2, altGraphHeld = 4, keyReleased = 8, typedCharacter = 16 };
 // Takes the oldest key event the page has queued: its `code` and `key` into
 // the two buffers (zero-terminated, cut to fit), its KeyFlags as the result;
 // -1 when none is queued.
@@ -50,7 +47,7 @@ int takeKeyEvent(char* code, int codeSize, char* key, int keySize);
 
 // A press or wheel turn the page saw on the canvas.
 struct CanvasPointerEvent {
-    enum class Kind : int { leftPress = 0, rightPress = 1, wheel = 2 };
+    using Kind = PointerKind;
     Kind kind = Kind::leftPress;
     double timeMs = 0;  // on the page's steady clock
     double x = 0;       // CSS pixels from the top left corner of the canvas's box
@@ -59,7 +56,8 @@ struct CanvasPointerEvent {
     double wheelDelta = 0;
     WheelUnit wheelUnit = WheelUnit::pixel;
 };
-// Takes the oldest pointer event the page has queued; false when none is.
+// Takes the oldest pointer event the page has queued (a PagePointerRecord);
+// false when none is.
 bool takeCanvasPointerEvent(CanvasPointerEvent& event);
 
 // Returns when an input event (a key or a pointer event) arrives, or after

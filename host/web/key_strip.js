@@ -2,16 +2,24 @@
 // strip of buttons below or beside the picture, each a real key press into
 // the PC. It shows by itself on a touch screen; the "Keys on screen" button
 // shows or hides it anywhere.
-function createKeyStrip(strip, toggle, pressKey) {
-  'use strict';
-  // In the strip's order, three rows of three: [label, KeyboardEvent code, name read out, repeats while held].
-  const keys = [
-    ['Esc', 'Escape', 'Escape', false], ['F7', 'F7', 'F7, search', false], ['Enter', 'Enter', 'Enter', false],
-    ['PgUp', 'PageUp', 'Page up', true], ['\u2191', 'ArrowUp', 'Up', true], ['PgDn', 'PageDown', 'Page down', true],
-    ['\u2190', 'ArrowLeft', 'Left', true], ['\u2193', 'ArrowDown', 'Down', true], ['\u2192', 'ArrowRight', 'Right', true],
-  ];
-  const repeatAfterMs = 450;
-  const repeatEveryMs = 90;
+
+// In the strip's order, three rows of three.
+const keys = [
+  { label: 'Esc', code: 'Escape', name: 'Escape', repeats: false },
+  { label: 'F7', code: 'F7', name: 'F7, search', repeats: false },
+  { label: 'Enter', code: 'Enter', name: 'Enter', repeats: false },
+  { label: 'PgUp', code: 'PageUp', name: 'Page up', repeats: true },
+  { label: '\u2191', code: 'ArrowUp', name: 'Up', repeats: true },
+  { label: 'PgDn', code: 'PageDown', name: 'Page down', repeats: true },
+  { label: '\u2190', code: 'ArrowLeft', name: 'Left', repeats: true },
+  { label: '\u2193', code: 'ArrowDown', name: 'Down', repeats: true },
+  { label: '\u2192', code: 'ArrowRight', name: 'Right', repeats: true },
+];
+const repeatAfterMs = 450;
+const repeatEveryMs = 90;
+
+// pressKey(code, key): a key pressed and let go, for the running program.
+export function createKeyStrip(strip, toggle, pressKey) {
   let repeatTimer = 0;
 
   function stopRepeating() {
@@ -27,7 +35,7 @@ function createKeyStrip(strip, toggle, pressKey) {
     }, delayMs);
   }
 
-  for (const [label, code, name, repeats] of keys) {
+  for (const { label, code, name, repeats } of keys) {
     const button = document.createElement('button');
     button.type = 'button';
     button.textContent = label;

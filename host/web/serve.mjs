@@ -19,8 +19,9 @@ const types = {
 // The headers of a file: its type, and for a page the policy of its meta element.
 function headersFor(file, body) {
   const headers = { 'Content-Type': types[extname(file)] || 'application/octet-stream' };
-  const meta = extname(file) === '.html' &&
-               body.toString('utf8').match(/<meta http-equiv="Content-Security-Policy" content="([^"]*)">/);
+  const meta =
+    extname(file) === '.html' &&
+    body.toString('utf8').match(/<meta http-equiv="Content-Security-Policy" content="([^"]*)">/);
   if (meta) headers['Content-Security-Policy'] = meta[1];
   return headers;
 }

@@ -1,16 +1,19 @@
-// A finger on the canvas as touch screens use it, for the web host
-// (browser_host.js): a tap is a left press where the finger came down, given
-// when it comes up; a long press is the right button (Esc, as on the
-// desktop); a swipe up or down turns the wheel, about one turn for each
-// eighth of the picture's height the finger travels, the list following the
-// finger. Built into elemarium.js ahead of the host.
-function createTouchGestures(canvas, press, turnWheel) {
-  'use strict';
-  const longPressMs = 500;
-  const slopPixels = 10;        // CSS pixels a tap may wander
-  const wheelPixelsPerTurn = 100;  // a notch of the wheel, in the wheel event's pixels
-  const turnsPerHeight = 8;
-  let touch = null;             // the finger on the canvas: where and when it came down, and what it became
+// A finger on the canvas as touch screens use it (pointer.js): a tap is a
+// left press where the finger came down, given when it comes up; a long
+// press is the right button (Esc, as on the desktop); a swipe up or down
+// turns the wheel, one turn for each eighth of the picture's height the
+// finger travels, the list following the finger.
+import { pixelsPerTurn } from 'elemarium:shared-with-cpp';
+
+const longPressMs = 500;
+const slopPixels = 10; // CSS pixels a tap may wander
+const turnsPerHeight = 8;
+
+// press(button, at): 'left' or 'right' at { timeStamp, clientX, clientY };
+// turnWheel(at, pixels): a wheel turn of that many of the wheel's pixels,
+// positive down the list.
+export function createTouchGestures(canvas, press, turnWheel) {
+  let touch = null; // the finger on the canvas: where and when it came down, and what it became
   let longPressTimer = 0;
 
   function at(event) {
@@ -35,10 +38,10 @@ function createTouchGestures(canvas, press, turnWheel) {
     if (touch.kind === 'tap' && Math.hypot(dx, dy) < slopPixels) return;
     touch.kind = 'swipe';
     clearTimeout(longPressTimer);
-    const travelled = touch.lastY - event.clientY;  // up the screen: down the list
+    const travelled = touch.lastY - event.clientY; // up the screen: down the list
     touch.lastY = event.clientY;
     const turnHeight = canvas.getBoundingClientRect().height / turnsPerHeight;
-    if (travelled !== 0 && turnHeight > 0) turnWheel(at(event), travelled * wheelPixelsPerTurn / turnHeight);
+    if (travelled !== 0 && turnHeight > 0) turnWheel(at(event), (travelled * pixelsPerTurn) / turnHeight);
   }
 
   function up() {
@@ -52,5 +55,5 @@ function createTouchGestures(canvas, press, turnWheel) {
     touch = null;
   }
 
-  return { down: down, move: move, up: up, cancel: cancel };
+  return { down, move, up, cancel };
 }

@@ -14,27 +14,46 @@ export async function accessibilityTree(page) {
   try {
     const { nodes } = await cdp.send('Accessibility.getFullAXTree');
     const byId = new Map(nodes.map((node) => [node.nodeId, node]));
-    const textOf = (node) => (node.role && node.role.value === 'StaticText' ? String(node.name.value)
-      : (node.childIds || []).map((id) => byId.get(id)).filter(Boolean).map(textOf).join(''));
-    const property = (node, name) => ((node.properties || []).find((p) => p.name === name) || { value: {} }).value.value;
-    return nodes.filter((node) => !node.ignored).map((node) => ({
-      role: node.role ? node.role.value : '',
-      name: node.name ? String(node.name.value) : '',
-      live: property(node, 'live') || '',
-      text: textOf(node),
-    }));
+    const textOf = (node) =>
+      node.role && node.role.value === 'StaticText'
+        ? String(node.name.value)
+        : (node.childIds || [])
+            .map((id) => byId.get(id))
+            .filter(Boolean)
+            .map(textOf)
+            .join('');
+    const property = (node, name) =>
+      ((node.properties || []).find((p) => p.name === name) || { value: {} }).value.value;
+    return nodes
+      .filter((node) => !node.ignored)
+      .map((node) => ({
+        role: node.role ? node.role.value : '',
+        name: node.name ? String(node.name.value) : '',
+        live: property(node, 'live') || '',
+        text: textOf(node),
+      }));
   } finally {
     await cdp.detach();
   }
 }
 
 // The text of the tree's static text nodes, one a line.
-export const treeText = (tree) => tree.filter((node) => node.role === 'StaticText').map((node) => node.name).join('\n');
+export const treeText = (tree) =>
+  tree
+    .filter((node) => node.role === 'StaticText')
+    .map((node) => node.name)
+    .join('\n');
 
 // What the live regions in the tree hold: { polite, assertive }.
 export const liveText = (tree) => ({
-  polite: tree.filter((node) => node.live === 'polite').map((node) => node.text).join('\n'),
-  assertive: tree.filter((node) => node.live === 'assertive').map((node) => node.text).join('\n'),
+  polite: tree
+    .filter((node) => node.live === 'polite')
+    .map((node) => node.text)
+    .join('\n'),
+  assertive: tree
+    .filter((node) => node.live === 'assertive')
+    .map((node) => node.text)
+    .join('\n'),
 });
 
 // axe-core's violations on the page as it is: [{ id, nodes }]. The script
@@ -50,6 +69,10 @@ export async function axeViolations(page) {
 
 // Waits until the page's text of the screen has caught up with the screen
 // (it follows at the next frame).
-export const nextFrame = (page) => page.evaluate(() => new Promise((resolve) => {
-  requestAnimationFrame(() => requestAnimationFrame(resolve));
-}));
+export const nextFrame = (page) =>
+  page.evaluate(
+    () =>
+      new Promise((resolve) => {
+        requestAnimationFrame(() => requestAnimationFrame(resolve));
+      }),
+  );

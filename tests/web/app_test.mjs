@@ -12,13 +12,25 @@ import { join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
 import { serveFolder } from '../../host/web/serve.mjs';
-import { pagePoint, startBrowser, startProfile, tapAt, waitForState } from './browser.mjs';
+import { sharedWithCpp } from '../../host/web/shared_with_cpp.mjs';
+import { pagePoint, press, startBrowser, startProfile, tapAt, waitForState } from './browser.mjs';
 import {
-  compareScreen, finish, garbage, headlessPictures, ironKeys, openPage, places, report, useHeadless, walk,
+  compareScreen,
+  finish,
+  garbage,
+  headlessPictures,
+  ironKeys,
+  openPage,
+  places,
+  report,
+  useHeadless,
+  walk,
   walkThrough,
 } from './screens.mjs';
 
 const [site, headless, dataFolder, outFolder] = process.argv.slice(2);
+const shared = sharedWithCpp(fileURLToPath(new URL('../..', import.meta.url)));
+const { PointerKind, WheelUnit, pixelsPerTurn } = shared;
 const workerGenerator = fileURLToPath(new URL('../../host/web/service_worker.cmake', import.meta.url));
 
 // Every page of the test reports what the Content-Security-Policy refused.
@@ -41,8 +53,8 @@ async function waitInPage(page, check, timeoutMs = 20000) {
 }
 
 const buildOf = (folder) => readFileSync(join(folder, 'service_worker.js'), 'utf8').match(/const build = '(\w+)'/)[1];
-const controlled = () => navigator.serviceWorker.controller !== null &&
-                         document.getElementById('screen').dataset.state === 'waiting';
+const controlled = () =>
+  navigator.serviceWorker.controller !== null && document.getElementById('screen').dataset.state === 'waiting';
 
 // The site in a folder below the server's root: after one visit it loads and
 // runs with the network off, reload included; a second build served takes
@@ -64,23 +76,26 @@ async function offlineCase(browser, root, url) {
 
   const firstBuild = buildOf(folder);
   const indexPath = join(folder, 'index.html');
-  writeFileSync(indexPath, readFileSync(indexPath, 'utf8').replace('<title>Elemarium</title>',
-                                                                   '<title>Elemarium, second build</title>'));
+  writeFileSync(
+    indexPath,
+    readFileSync(indexPath, 'utf8').replace('<title>Elemarium</title>', '<title>Elemarium, second build</title>'),
+  );
   execFileSync('cmake', [`-DSITE_DIR=${resolve(folder)}`, '-P', workerGenerator]);
   const secondBuild = buildOf(folder);
   report(secondBuild !== firstBuild, 'a changed file names a new build', `${firstBuild} ${secondBuild}`);
   await page.reload();
-  const updated = await waitInPage(page, () => document.title === 'Elemarium, second build' &&
-                                               document.getElementById('screen').dataset.state === 'waiting');
+  const updated = await waitInPage(
+    page,
+    () => document.title === 'Elemarium, second build' && document.getElementById('screen').dataset.state === 'waiting',
+  );
   report(updated, 'the second build runs after one reload');
   const caches = await page.evaluate(() => caches.keys());
-  report(caches.length === 1 && caches[0].endsWith(secondBuild), 'the first build\'s cache is gone',
-         caches.join(', '));
+  report(caches.length === 1 && caches[0].endsWith(secondBuild), "the first build's cache is gone", caches.join(', '));
   await context.setOffline(true);
   await page.reload();
   await waitForState(page, 'waiting');
-  report(await page.title() === 'Elemarium, second build', 'the second build runs offline');
-  await compareScreen(page, pictures[0], 'the second build\'s main menu offline');
+  report((await page.title()) === 'Elemarium, second build', 'the second build runs offline');
+  await compareScreen(page, pictures[0], "the second build's main menu offline");
   await context.close();
 }
 
@@ -93,8 +108,11 @@ async function installableCase(url) {
   await waitInPage(page, controlled);
   const cdp = await page.context().newCDPSession(page);
   const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
-  report(installabilityErrors.length === 0, 'chromium finds the page installable',
-         JSON.stringify(installabilityErrors));
+  report(
+    installabilityErrors.length === 0,
+    'chromium finds the page installable',
+    JSON.stringify(installabilityErrors),
+  );
   const manifest = await cdp.send('Page.getAppManifest');
   report(manifest.errors.length === 0, 'the manifest reads without errors', JSON.stringify(manifest.errors));
   await context.close();
@@ -114,6 +132,19 @@ async function touchPath(page, points, holdMs = 0) {
 
 const doubleClickMs = 500;
 
+// The pointer events the program took since the last `forget`.
+const receivedPointer = (page) => page.evaluate(() => window.elemarium.received.pointer);
+const forgetPointer = (page) =>
+  page.evaluate(() => {
+    window.elemarium.received.pointer.length = 0;
+  });
+
+// The picture's pixel where a pointer event the program took lies.
+const pixelOf = (event) => [
+  Math.floor((event.x * event.pictureWidth) / event.boxWidth),
+  Math.floor((event.y * event.pictureHeight) / event.boxHeight),
+];
+
 async function tapKey(page, code) {
   await page.locator(`#keys button[data-code="${code}"]`).tap();
   await waitForState(page, 'waiting');
@@ -124,7 +155,8 @@ async function tapKey(page, code) {
 // the keys or clicks the finger stands for.
 const phoneWalk = [
   { what: 'the periodic table by a tap', act: (page) => tapAt(page, places.periodicTable), script: 'p' },
-  { what: 'a tap on iron, Enter on the strip: iron\'s box',
+  {
+    what: "a tap on iron, Enter on the strip: iron's box",
     act: async (page) => {
       // On a phone's small picture iron lies near the menu's entry: a tap
       // there soon after would complete a double click, as a desktop counts them.
@@ -132,25 +164,60 @@ const phoneWalk = [
       await tapAt(page, places.iron);
       await tapKey(page, 'Enter');
     },
-    script: `${ironKeys} Enter` },
+    script: `${ironKeys} Enter`,
+  },
   { what: 'Esc on the strip closes the box', act: (page) => tapKey(page, 'Escape'), script: 'Esc' },
-  { what: 'a long press leaves the table',
+  {
+    what: 'a long press leaves the table',
     act: async (page) => {
       const { x, y } = await pagePoint(page, places.iron);
+      await forgetPointer(page);
       await touchPath(page, [{ x, y }], 800);
       await waitForState(page, 'waiting');
+      const events = await receivedPointer(page);
+      const [pixelX, pixelY] = events.length === 1 ? pixelOf(events[0]) : [];
+      report(
+        events.length === 1 &&
+          events[0].kind === PointerKind.rightPress &&
+          Math.abs(pixelX - places.iron.pixel[0]) <= 1 &&
+          Math.abs(pixelY - places.iron.pixel[1]) <= 1,
+        'the long press reaches the program as one right press where the finger rested',
+        JSON.stringify(events),
+      );
     },
-    script: 'Esc' },
+    script: 'Esc',
+  },
   { what: 'the substance list by a tap', act: (page) => tapAt(page, places.formulae), script: 'f' },
-  { what: 'a swipe up the list turns the wheel twice: six rows down',
+  {
+    what: 'a swipe up the list turns the wheel twice: six rows down',
     act: async (page) => {
       const { x, y } = await pagePoint(page, places.listRow5);
       const turn = (await page.evaluate(() => document.getElementById('screen').getBoundingClientRect().height)) / 8;
-      await touchPath(page, [{ x, y }, { x, y: y - 12 }, { x, y: y - 12 - turn }]);
+      await forgetPointer(page);
+      await touchPath(page, [
+        { x, y },
+        { x, y: y - 12 },
+        { x, y: y - 12 - turn },
+      ]);
       await waitForState(page, 'waiting');
+      // The finger's travel, in the wheel's pixels: a turn for each eighth of the picture's height.
+      const travelled = ((12 + turn) * pixelsPerTurn) / turn;
+      const events = await receivedPointer(page);
+      const turned = events.reduce((sum, event) => sum + event.wheelDelta, 0);
+      report(
+        events.length === 2 &&
+          events.every(
+            (event) => event.kind === PointerKind.wheel && event.wheelUnit === WheelUnit.pixel && event.wheelDelta > 0,
+          ) &&
+          Math.abs(turned - travelled) < 0.5,
+        'the swipe reaches the program as wheel turns down the list, as far as the finger went',
+        JSON.stringify(events),
+      );
     },
-    script: 'Down Down Down Down Down Down' },
-  { what: 'F7 on the strip, "caf" on the on-screen keyboard, Enter on the strip',
+    script: 'Down Down Down Down Down Down',
+  },
+  {
+    what: 'F7 on the strip, "caf" on the on-screen keyboard, Enter on the strip',
     act: async (page) => {
       await tapKey(page, 'F7');
       await tapAt(page, places.listTitle);
@@ -158,38 +225,56 @@ const phoneWalk = [
       await waitForState(page, 'waiting');
       await tapKey(page, 'Enter');
     },
-    script: 'F7 "caf" Enter' },
+    script: 'F7 "caf" Enter',
+  },
   { what: "caffeine's formula by Enter on the strip", act: (page) => tapKey(page, 'Enter'), script: 'Enter' },
-  { what: 'back to the main menu by Esc on the strip',
+  {
+    what: 'back to the main menu by Esc on the strip',
     act: async (page) => {
       await tapKey(page, 'Escape');
       await tapKey(page, 'Escape');
     },
-    script: 'Esc Esc' },
-  { what: 'the screen after a tap on Quit',
+    script: 'Esc Esc',
+  },
+  {
+    what: 'the screen after a tap on Quit',
     act: async (page) => {
       const { x, y } = await pagePoint(page, places.quit);
       await page.touchscreen.tap(x, y);
       await waitForState(page, 'ended');
     },
-    script: 'q' },
+    script: 'q',
+  },
 ];
 
 async function phoneCase(browser, url) {
-  const phone = await browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true,
-                                          deviceScaleFactor: 3 });
+  const phone = await browser.newContext({
+    viewport: { width: 390, height: 844 },
+    hasTouch: true,
+    isMobile: true,
+    deviceScaleFactor: 3,
+  });
   const page = await openPage(phone, url, watchPolicy);
   const layout = await page.evaluate(() => ({
     picture: document.getElementById('screen').getBoundingClientRect().toJSON(),
     strip: document.getElementById('keys').getBoundingClientRect().toJSON(),
     keys: Array.from(document.querySelectorAll('#keys button'), (b) => b.getBoundingClientRect().toJSON()),
   }));
-  report(layout.picture.width >= 0.95 * 390, 'upright, the picture fills the phone\'s width',
-         `${layout.picture.width} CSS pixels`);
-  report(layout.keys.length === 9 && layout.strip.top >= layout.picture.bottom && layout.strip.bottom <= 844,
-         'the key strip shows below the picture', JSON.stringify(layout.strip));
-  report(layout.keys.every((key) => key.width >= 44 && key.height >= 44), 'the keys are sized for fingers',
-         layout.keys.map((key) => `${key.width}x${key.height}`).join(' '));
+  report(
+    layout.picture.width >= 0.95 * 390,
+    "upright, the picture fills the phone's width",
+    `${layout.picture.width} CSS pixels`,
+  );
+  report(
+    layout.keys.length === 9 && layout.strip.top >= layout.picture.bottom && layout.strip.bottom <= 844,
+    'the key strip shows below the picture',
+    JSON.stringify(layout.strip),
+  );
+  report(
+    layout.keys.every((key) => key.width >= 44 && key.height >= 44),
+    'the keys are sized for fingers',
+    layout.keys.map((key) => `${key.width}x${key.height}`).join(' '),
+  );
   await walkThrough(page, phoneWalk, headlessPictures('phone', [walk[0], ...phoneWalk]).slice(1));
 
   await page.setViewportSize({ width: 844, height: 390 });
@@ -198,15 +283,21 @@ async function phoneCase(browser, url) {
     picture: document.getElementById('screen').getBoundingClientRect().toJSON(),
     strip: document.getElementById('keys').getBoundingClientRect().toJSON(),
   }));
-  report(lying.picture.height >= 0.95 * 390 && lying.strip.left >= lying.picture.right,
-         'lying, the picture fills the phone\'s height, the keys beside it', JSON.stringify(lying));
+  report(
+    lying.picture.height >= 0.95 * 390 && lying.strip.left >= lying.picture.right,
+    "lying, the picture fills the phone's height, the keys beside it",
+    JSON.stringify(lying),
+  );
   // An on-screen keyboard leaves the top of the window in sight: the picture
   // (and the search field on it) shrinks into what is left.
   await page.setViewportSize({ width: 844, height: 150 });
   await page.waitForFunction(() => document.documentElement.style.getPropertyValue('--view-height') === '150px');
   const squeezed = await page.evaluate(() => document.getElementById('screen').getBoundingClientRect().toJSON());
-  report(squeezed.top >= 0 && squeezed.bottom <= 150, 'with an on-screen keyboard up, the picture stays in sight',
-         JSON.stringify(squeezed));
+  report(
+    squeezed.top >= 0 && squeezed.bottom <= 150,
+    'with an on-screen keyboard up, the picture stays in sight',
+    JSON.stringify(squeezed),
+  );
   await phone.close();
 
   const desktop = await openPage(browser, url, watchPolicy);
@@ -216,6 +307,35 @@ async function phoneCase(browser, url) {
   await waitForState(desktop, 'waiting');
   const [, down] = headlessPictures('strip', [walk[0], { script: 'Down' }]);
   await compareScreen(desktop, down, 'asked for, the strip shows and its keys press');
+  // Each key of the strip, clicked in the periodic table (where none of
+  // them ends the program): the program gets that key pressed and let go.
+  await press(desktop, 'KeyP');
+  for (const code of [
+    'ArrowRight',
+    'ArrowLeft',
+    'ArrowDown',
+    'ArrowUp',
+    'PageDown',
+    'PageUp',
+    'F7',
+    'Enter',
+    'Escape',
+  ]) {
+    await desktop.evaluate(() => {
+      window.elemarium.received.keys.length = 0;
+    });
+    await desktop.locator(`#keys button[data-code="${code}"]`).click();
+    await waitForState(desktop, 'waiting');
+    const got = await desktop.evaluate(() => window.elemarium.received.keys);
+    report(
+      got.length === 2 &&
+        got.every((event) => event.code === code) &&
+        got[0].flags === 0 &&
+        got[1].flags === shared.KeyFlag.keyReleased,
+      `the strip's ${code} reaches the program as that key pressed and let go`,
+      JSON.stringify(got),
+    );
+  }
   await desktop.close();
 }
 
@@ -226,28 +346,46 @@ async function pickerCase(browser, url) {
   const bigFile = join(outFolder, 'thirty-megabytes.ndx');
   writeFileSync(bigFile, Buffer.alloc(30 << 20, 'A'));
   const cases = [
-    { what: 'a PNG picture', slot: 'prvkyus.dat', file: { name: 'icon.png', mimeType: 'image/png',
-                                                          buffer: readFileSync(join(site, 'icon-192.png')) },
-      says: 'icon.png is a PNG picture, not a text file.' },
-    { what: 'random bytes', slot: 'vzorceus.ndx',
+    {
+      what: 'a PNG picture',
+      slot: 'prvkyus.dat',
+      file: { name: 'icon.png', mimeType: 'image/png', buffer: readFileSync(join(site, 'icon-192.png')) },
+      says: 'icon.png is a PNG picture, not a text file.',
+    },
+    {
+      what: 'random bytes',
+      slot: 'vzorceus.ndx',
       file: { name: 'noise.ndx', mimeType: 'application/octet-stream', buffer: garbage(4000) },
-      says: 'noise.ndx is not a text file: its byte ' },
-    { what: 'a 30 MB file', slot: 'vzorceus.ndx', file: bigFile,
-      says: 'thirty-megabytes.ndx is 30.0 MB: no data file of Elemarium is larger than 1 MB.' },
+      says: 'noise.ndx is not a text file: its byte ',
+    },
+    {
+      what: 'a 30 MB file',
+      slot: 'vzorceus.ndx',
+      file: bigFile,
+      says: 'thirty-megabytes.ndx is 30.0 MB: no data file of Elemarium is larger than 1 MB.',
+    },
   ];
   const [menu] = headlessPictures('picker', [walk[0]]);
-  const program = () => page.evaluate(() => window.elemarium.elemariumHost.timing.firstFrameAt);
+  const program = () => page.evaluate(() => window.elemarium.number);
   const started = await program();
   for (const { what, slot, file, says } of cases) {
-    await page.evaluate(() => { document.getElementById('message').textContent = ''; });
+    await page.evaluate(() => {
+      document.getElementById('message').textContent = '';
+    });
     await page.setInputFiles(`label[data-file="${slot}"] input`, file);
     await page.waitForFunction(() => document.getElementById('message').textContent !== '');
     const sentence = await page.textContent('#message');
-    report(sentence.startsWith(says) && sentence.endsWith('The files in force stay.'),
-           `the picker refuses ${what} with a sentence`, sentence);
+    report(
+      sentence.startsWith(says) && sentence.endsWith('The files in force stay.'),
+      `the picker refuses ${what} with a sentence`,
+      sentence,
+    );
     const inForce = await page.$$eval('#files label span', (spans) => spans.map((span) => span.textContent));
-    report(inForce.every((text) => text === '(bundled)') && (await program()) === started,
-           `refused ${what}, the bundled data stays in force and the program runs on`, inForce.join(' '));
+    report(
+      inForce.every((text) => text === '(bundled)') && (await program()) === started,
+      `refused ${what}, the bundled data stays in force and the program runs on`,
+      inForce.join(' '),
+    );
   }
   await compareScreen(page, menu, 'the main menu after the refusals');
   rmSync(bigFile);
@@ -261,7 +399,9 @@ async function stateCase(browser, url) {
   const page = await browser.newPage();
   watchPolicy(page);
   let release;
-  const held = new Promise((done) => { release = done; });
+  const held = new Promise((done) => {
+    release = done;
+  });
   await page.route('**/elemarium.wasm', async (route) => {
     await held;
     await route.continue();
@@ -271,12 +411,15 @@ async function stateCase(browser, url) {
   await page.focus('#screen');
   await page.keyboard.press('ArrowDown');
   const afterKey = await page.getAttribute('#screen', 'data-state');
-  report(before === 'loading' && afterKey === 'loading', 'the canvas says loading while the program loads',
-         `${before}, after a key ${afterKey}`);
-  report(await page.isHidden('#files'), 'the page\'s text waits while the program loads');
+  report(
+    before === 'loading' && afterKey === 'loading',
+    'the canvas says loading while the program loads',
+    `${before}, after a key ${afterKey}`,
+  );
+  report(await page.isHidden('#files'), "the page's text waits while the program loads");
   release();
   await waitForState(page, 'waiting');
-  report(await page.isVisible('#files'), 'the page\'s text shows with the first screen');
+  report(await page.isVisible('#files'), "the page's text shows with the first screen");
   const [, down] = headlessPictures('loading', [walk[0], { script: 'Down' }]);
   await compareScreen(page, down, 'a key pressed while loading reaches the program');
   await page.close();
@@ -287,12 +430,19 @@ async function missingCodeCase(browser, url) {
   const page = await browser.newPage();
   await page.route('**/elemarium.wasm', (route) => route.abort());
   await page.goto(url);
-  const said = await waitInPage(page, () => {
-    const message = document.getElementById('message');
-    return message.checkVisibility() && message.textContent.startsWith('Could not load the program (elemarium.wasm)');
-  }, 10000);
-  report(said, 'without its code the page says that the program could not be loaded',
-         await page.textContent('#message'));
+  const said = await waitInPage(
+    page,
+    () => {
+      const message = document.getElementById('message');
+      return message.checkVisibility() && message.textContent.startsWith('Could not load the program (elemarium.wasm)');
+    },
+    10000,
+  );
+  report(
+    said,
+    'without its code the page says that the program could not be loaded',
+    await page.textContent('#message'),
+  );
   await page.close();
 }
 
@@ -303,11 +453,19 @@ function staleFilesCase(root) {
   cpSync(site, folder, { recursive: true });
   writeFileSync(join(folder, 'old_part.js'), '// left by an older build\n');
   const siteFiles = readdirSync(site).filter((file) => file !== 'service_worker.js');
-  execFileSync('cmake', [`-DSITE_DIR=${resolve(folder)}`, `-DSITE_FILES=${siteFiles.join(',')}`, '-P', workerGenerator]);
+  execFileSync('cmake', [
+    `-DSITE_DIR=${resolve(folder)}`,
+    `-DSITE_FILES=${siteFiles.join(',')}`,
+    '-P',
+    workerGenerator,
+  ]);
   const worker = readFileSync(join(folder, 'service_worker.js'), 'utf8');
-  report(!existsSync(join(folder, 'old_part.js')) && !worker.includes('old_part.js') &&
-         siteFiles.every((file) => existsSync(join(folder, file)) && worker.includes(`'${file}'`)),
-         'a file an older build left is removed from the site and not kept offline');
+  report(
+    !existsSync(join(folder, 'old_part.js')) &&
+      !worker.includes('old_part.js') &&
+      siteFiles.every((file) => existsSync(join(folder, file)) && worker.includes(`'${file}'`)),
+    'a file an older build left is removed from the site and not kept offline',
+  );
 }
 
 // The policy holds: the page ran without anything refused, while an inline
@@ -334,8 +492,13 @@ async function fileCase(browser) {
   await page.goto(pathToFileURL(resolve(site, 'index.html')).href);
   const shown = await page.isVisible('#unserved');
   const sentence = shown ? (await page.textContent('#unserved')).replace(/\s+/g, ' ') : '';
-  report(sentence.includes('must be served') && sentence.includes('sh scripts/web.sh serve') &&
-         await page.isHidden('#screen'), 'opened as a file, the page says how to serve it', sentence);
+  report(
+    sentence.includes('must be served') &&
+      sentence.includes('sh scripts/web.sh serve') &&
+      (await page.isHidden('#screen')),
+    'opened as a file, the page says how to serve it',
+    sentence,
+  );
   await page.close();
 }
 

@@ -5,8 +5,15 @@ import { chromium } from 'playwright-core';
 import { serveFolder } from '../../host/web/serve.mjs';
 
 export const chromiumPath = '/usr/bin/chromium';
-const chromiumFlags = ['--headless', '--no-sandbox', '--disable-gpu', '--no-first-run',
-                       '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+const chromiumFlags = [
+  '--headless',
+  '--no-sandbox',
+  '--disable-gpu',
+  '--no-first-run',
+  '--disable-background-networking',
+  '--disable-component-update',
+  '--disable-sync',
+];
 
 // Serves the site folder and starts the browser; close() ends both.
 export async function startBrowser(siteFolder) {
@@ -26,14 +33,19 @@ export async function startBrowser(siteFolder) {
 // people run it: what a test needs that a fresh incognito context lacks
 // (installing the page as an app). Resolves to its browser context.
 export function startProfile(userDataDir) {
-  return chromium.launchPersistentContext(userDataDir, { executablePath: chromiumPath, headless: true,
-                                                         args: chromiumFlags });
+  return chromium.launchPersistentContext(userDataDir, {
+    executablePath: chromiumPath,
+    headless: true,
+    args: chromiumFlags,
+  });
 }
 
 // Resolves once the canvas shows the state ('waiting', 'running', 'ended').
 export function waitForState(page, state, timeoutMs = 10000) {
-  return page.waitForFunction((wanted) => document.getElementById('screen').dataset.state === wanted, state,
-                              { timeout: timeoutMs, polling: 'raf' });
+  return page.waitForFunction((wanted) => document.getElementById('screen').dataset.state === wanted, state, {
+    timeout: timeoutMs,
+    polling: 'raf',
+  });
 }
 
 // Presses a key (a KeyboardEvent.code) and waits until the program waits for the next.
@@ -47,11 +59,17 @@ export async function press(page, code) {
 // graphics screen; the middle of either, through the canvas's scaling.
 export function pagePoint(page, { cell, pixel }) {
   const [x, y] = cell ? [(cell[0] - 1) * 8 + 4, (cell[1] - 1) * 16 + 8] : [pixel[0] + 0.5, pixel[1] + 0.5];
-  return page.evaluate(([pictureX, pictureY]) => {
-    const canvas = document.getElementById('screen');
-    const box = canvas.getBoundingClientRect();
-    return { x: box.left + pictureX * box.width / canvas.width, y: box.top + pictureY * box.height / canvas.height };
-  }, [x, y]);
+  return page.evaluate(
+    ([pictureX, pictureY]) => {
+      const canvas = document.getElementById('screen');
+      const box = canvas.getBoundingClientRect();
+      return {
+        x: box.left + (pictureX * box.width) / canvas.width,
+        y: box.top + (pictureY * box.height) / canvas.height,
+      };
+    },
+    [x, y],
+  );
 }
 
 // Clicks a place of the screen (see pagePoint) with a mouse button ('left',
@@ -76,7 +94,8 @@ export async function canvasPixels(page) {
     const canvas = document.getElementById('screen');
     const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
     let binary = '';
-    for (let i = 0; i < data.length; i += 0x8000) binary += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
+    for (let i = 0; i < data.length; i += 0x8000)
+      binary += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
     return { width: canvas.width, height: canvas.height, base64: btoa(binary) };
   });
   return { width, height, rgba: Buffer.from(base64, 'base64') };

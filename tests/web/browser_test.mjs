@@ -7,7 +7,16 @@
 import { clickAt, pagePoint, press, startBrowser, tapAt, waitForState } from './browser.mjs';
 import { hearingCase, keyboardWayOutCase } from './hearing.mjs';
 import {
-  compareScreen, finish, headlessPictures, ironKeys, oddText, openPage, places, report, useHeadless, walk,
+  compareScreen,
+  finish,
+  headlessPictures,
+  ironKeys,
+  oddText,
+  openPage,
+  places,
+  report,
+  useHeadless,
+  walk,
   walkThrough,
 } from './screens.mjs';
 
@@ -17,28 +26,45 @@ const onScreenKeyboardFocused = (page) => page.evaluate(() => document.activeEle
 
 // The same way with the mouse, each step's clicks against the keys they stand for.
 const mouseWalk = [
-  { what: 'a click on a main-menu entry opens it as its hotkey does',
-    act: (page) => clickAt(page, places.periodicTable), script: 'p' },
-  { what: 'a click on a cell of the table moves the cursor there', act: (page) => clickAt(page, places.iron),
-    script: ironKeys },
-  { what: 'a second click on the cell opens its element box', act: (page) => clickAt(page, places.iron),
-    script: 'Enter' },
-  { what: 'a click closes the element box, a right click leaves the table',
+  {
+    what: 'a click on a main-menu entry opens it as its hotkey does',
+    act: (page) => clickAt(page, places.periodicTable),
+    script: 'p',
+  },
+  {
+    what: 'a click on a cell of the table moves the cursor there',
+    act: (page) => clickAt(page, places.iron),
+    script: ironKeys,
+  },
+  {
+    what: 'a second click on the cell opens its element box',
+    act: (page) => clickAt(page, places.iron),
+    script: 'Enter',
+  },
+  {
+    what: 'a click closes the element box, a right click leaves the table',
     act: async (page) => {
       await clickAt(page, places.iron);
       await clickAt(page, places.iron, 'right');
     },
-    script: 'x Esc' },
+    script: 'x Esc',
+  },
   { what: 'the substance list by a click', act: (page) => clickAt(page, places.formulae), script: 'f' },
-  { what: 'a click on the status line\'s "F7 - Search" opens the search field',
+  {
+    what: 'a click on the status line\'s "F7 - Search" opens the search field',
     act: async (page) => {
       await clickAt(page, places.searchKey);
       await clickAt(page, places.listTitle);
-      report(!(await onScreenKeyboardFocused(page)),
-             'a mouse click on the search field\'s screen brings up no keyboard');
+      report(
+        !(await onScreenKeyboardFocused(page)),
+        "a mouse click on the search field's screen brings up no keyboard",
+      );
     },
-    script: 'F7', blinks: true },
-  { what: 'a turn of the wheel moves the bar three rows',
+    script: 'F7',
+    blinks: true,
+  },
+  {
+    what: 'a turn of the wheel moves the bar three rows',
     act: async (page) => {
       await press(page, 'Escape');
       const { x, y } = await pagePoint(page, places.listRow5);
@@ -46,21 +72,26 @@ const mouseWalk = [
       await page.mouse.wheel(0, 100);
       await waitForState(page, 'waiting');
     },
-    script: 'Esc Down Down Down' },
-  { what: 'a click on the window title does nothing, a double click on a row opens its formula',
+    script: 'Esc Down Down Down',
+  },
+  {
+    what: 'a click on the window title does nothing, a double click on a row opens its formula',
     act: async (page) => {
       await clickAt(page, places.listTitle);
       const { x, y } = await pagePoint(page, places.listRow5);
       await page.mouse.dblclick(x, y);
       await waitForState(page, 'waiting');
     },
-    script: 'Down Enter' },
-  { what: 'a click closes the formula, a right click leaves the list',
+    script: 'Down Enter',
+  },
+  {
+    what: 'a click closes the formula, a right click leaves the list',
     act: async (page) => {
       await clickAt(page, places.formula);
       await clickAt(page, places.listRow5, 'right');
     },
-    script: 'x Esc' },
+    script: 'x Esc',
+  },
 ];
 
 // The same way with a finger: a tap is one press; on the search field's
@@ -68,20 +99,29 @@ const mouseWalk = [
 // and Enter go into the field.
 const touchWalk = [
   { what: 'a tap on a main-menu entry', act: (page) => tapAt(page, places.periodicTable), script: 'p' },
-  { what: 'a tap on a cell presses once: the cursor moves there', act: (page) => tapAt(page, places.iron),
-    script: ironKeys },
-  { what: 'a tap on the status line\'s "F7 - Search" opens the search field',
+  {
+    what: 'a tap on a cell presses once: the cursor moves there',
+    act: (page) => tapAt(page, places.iron),
+    script: ironKeys,
+  },
+  {
+    what: 'a tap on the status line\'s "F7 - Search" opens the search field',
     act: async (page) => {
       await press(page, 'Escape');
       await tapAt(page, places.formulae);
       await tapAt(page, places.searchKey);
     },
-    script: 'Esc f F7', blinks: true },
-  { what: 'the on-screen keyboard types into the search field',
+    script: 'Esc f F7',
+    blinks: true,
+  },
+  {
+    what: 'the on-screen keyboard types into the search field',
     act: async (page) => {
       await tapAt(page, places.listTitle);
-      report(await onScreenKeyboardFocused(page),
-             'a tap on the search field\'s screen brings up the on-screen keyboard');
+      report(
+        await onScreenKeyboardFocused(page),
+        "a tap on the search field's screen brings up the on-screen keyboard",
+      );
       await page.keyboard.insertText('cafe');
       // Backspace as an on-screen keyboard gives it: a character gone from the field.
       await page.evaluate(() => {
@@ -91,8 +131,11 @@ const touchWalk = [
       });
       await waitForState(page, 'waiting');
     },
-    script: '"caf"', blinks: true },
-  { what: 'the on-screen keyboard\'s Enter searches',
+    script: '"caf"',
+    blinks: true,
+  },
+  {
+    what: "the on-screen keyboard's Enter searches",
     act: async (page) => {
       await page.evaluate(() => {
         const enter = new KeyboardEvent('keydown', { key: 'Enter', bubbles: true, cancelable: true });
@@ -101,18 +144,65 @@ const touchWalk = [
       await waitForState(page, 'waiting');
       report(!(await onScreenKeyboardFocused(page)), 'the on-screen keyboard goes once the search field has closed');
     },
-    script: 'Enter' },
+    script: 'Enter',
+  },
 ];
 
-// and shows what the desktop shows for the same file.
+// A user's data file chosen with its picker: the program starts again with
+// it, and shows what the desktop shows for the same file.
 async function userFileCase(browser, url, what, name, bytes, steps) {
   const pictures = headlessPictures(what.replace(/\W+/g, '-'), steps, { [name]: bytes });
   const page = await openPage(browser, url);
-  await page.setInputFiles(`label[data-file="${name}"] input`, { name, mimeType: 'application/octet-stream', buffer: bytes });
-  await page.waitForFunction((file) =>
-    document.querySelector(`label[data-file="${file}"] span`).textContent.startsWith('(your file'), name);
+  await page.setInputFiles(`label[data-file="${name}"] input`, {
+    name,
+    mimeType: 'application/octet-stream',
+    buffer: bytes,
+  });
+  await page.waitForFunction(
+    (file) => document.querySelector(`label[data-file="${file}"] span`).textContent.startsWith('(your file'),
+    name,
+  );
   await waitForState(page, 'waiting');
-  await walkThrough(page, steps.map((step, i) => ({ ...step, what: `${what}: ${step.what}` })), pictures);
+  await walkThrough(
+    page,
+    steps.map((step) => ({ ...step, what: `${what}: ${step.what}` })),
+    pictures,
+  );
+  await page.close();
+}
+
+// Both data files dropped on the page at once: the program starts again
+// once, with both in force.
+async function dropBothCase(browser, url) {
+  const files = { 'prvkyus.dat': oddText(4000), 'vzorceus.ndx': Buffer.alloc(0) };
+  const steps = [walk[0], walk[1], { what: 'the empty substance list', codes: ['Escape', 'KeyF'], script: 'Esc f' }];
+  const pictures = headlessPictures('dropped-both', steps, files);
+  const page = await openPage(browser, url);
+  const startsBefore = await page.evaluate(() => window.elemarium.number);
+  await page.evaluate(
+    (dropped) => {
+      const transfer = new DataTransfer();
+      for (const [name, base64] of dropped) {
+        transfer.items.add(new File([Uint8Array.from(atob(base64), (c) => c.charCodeAt(0))], name));
+      }
+      const drop = new DragEvent('drop', { dataTransfer: transfer, bubbles: true, cancelable: true });
+      document.getElementById('files').dispatchEvent(drop);
+    },
+    Object.entries(files).map(([name, bytes]) => [name, bytes.toString('base64')]),
+  );
+  await page.waitForFunction(() =>
+    Array.from(document.querySelectorAll('#files label span')).every((span) =>
+      span.textContent.startsWith('(your file'),
+    ),
+  );
+  await waitForState(page, 'waiting');
+  const starts = (await page.evaluate(() => window.elemarium.number)) - startsBefore;
+  report(starts === 1, 'both data files dropped at once start the program again once', `${starts} starts`);
+  await walkThrough(
+    page,
+    steps.map((step) => ({ ...step, what: `both files dropped: ${step.what}` })),
+    pictures,
+  );
   await page.close();
 }
 
@@ -120,27 +210,35 @@ async function userFileCase(browser, url, what, name, bytes, steps) {
 // screen; the arrow pointer hides a while after a key press and shows again
 // when the mouse moves.
 async function barAndArrowCase(page) {
-  const host = () => page.evaluate(() => ({ ...window.elemarium.elemariumHost.timing }));
+  const host = () => page.evaluate(() => ({ ...window.elemarium.timing }));
   const arrow = () => page.evaluate(() => getComputedStyle(document.getElementById('screen')).cursor);
   const box = await page.evaluate(() => document.getElementById('screen').getBoundingClientRect().toJSON());
   report(box.left >= 20, 'the page shows bars beside the picture', `the picture starts at x ${box.left}`);
   const before = await host();
   await page.mouse.click(box.left / 2, box.top + box.height * 0.4);
   await page.mouse.click(box.left / 2, box.top + box.height * 0.4, { button: 'right' });
-  report((await host()).lastPointerAt === before.lastPointerAt,
-         'a click on the bar beside the picture presses nothing');
+  report(
+    (await host()).lastPointerAt === before.lastPointerAt,
+    'a click on the bar beside the picture presses nothing',
+  );
   const [menu] = headlessPictures('bar', [walk[0]]);
   await compareScreen(page, menu, 'the main menu after clicks on the bar');
 
-  report(await arrow() !== 'none', 'the arrow shows while the mouse is used', await arrow());
+  report((await arrow()) !== 'none', 'the arrow shows while the mouse is used', await arrow());
   await press(page, 'ArrowDown');
   await press(page, 'ArrowUp');
-  const hidden = await page.waitForFunction(() => getComputedStyle(document.getElementById('screen')).cursor === 'none',
-                                            null, { timeout: 5000 }).then(() => true, () => false);
+  const hidden = await page
+    .waitForFunction(() => getComputedStyle(document.getElementById('screen')).cursor === 'none', null, {
+      timeout: 5000,
+    })
+    .then(
+      () => true,
+      () => false,
+    );
   report(hidden, 'the arrow hides a few seconds after a key press');
   await page.mouse.move(box.left + 10, box.top + 10);
   await page.mouse.move(box.left + 20, box.top + 20);
-  report(await arrow() !== 'none', 'the arrow shows again when the mouse moves', await arrow());
+  report((await arrow()) !== 'none', 'the arrow shows again when the mouse moves', await arrow());
 }
 
 async function main() {
@@ -156,20 +254,27 @@ async function main() {
     await mousePage.close();
 
     const touch = await browser.newContext({ hasTouch: true });
-    await walkThrough(await openPage(touch, url), touchWalk,
-                      headlessPictures('touch', [walk[0], ...touchWalk]).slice(1));
+    await walkThrough(
+      await openPage(touch, url),
+      touchWalk,
+      headlessPictures('touch', [walk[0], ...touchWalk]).slice(1),
+    );
     await touch.close();
 
     const table = walk.slice(1, 3);
-    await userFileCase(browser, url, 'element data of an odd shape', 'prvkyus.dat', oddText(4000),
-                       [walk[0], ...table]);
+    await userFileCase(browser, url, 'element data of an odd shape', 'prvkyus.dat', oddText(4000), [walk[0], ...table]);
     const list = [walk[0], walk[4]];
     await userFileCase(browser, url, 'an empty substance list', 'vzorceus.ndx', Buffer.alloc(0), list);
-    await userFileCase(browser, url, 'a long substance list of odd text', 'vzorceus.ndx', oddText(900 << 10),
-                       [...list, walk[5]]);
+    await userFileCase(browser, url, 'a long substance list of odd text', 'vzorceus.ndx', oddText(900 << 10), [
+      ...list,
+      walk[5],
+    ]);
+    await dropBothCase(browser, url);
 
     const withoutWasm = await browser.newPage();
-    await withoutWasm.addInitScript(() => { delete window.WebAssembly; });
+    await withoutWasm.addInitScript(() => {
+      delete window.WebAssembly;
+    });
     await withoutWasm.goto(url);
     const sentence = await withoutWasm.textContent('#message');
     report(sentence.includes('needs a browser with WebAssembly'), 'a browser without WebAssembly is told so', sentence);

@@ -16,7 +16,7 @@ const samplesOf = { 2: 3, 3: 1, 6: 4 };
 
 export function readPng(path) {
   const file = readFileSync(path);
-  let at = 8;  // after the signature
+  let at = 8; // after the signature
   let width = 0;
   let height = 0;
   let depth = 0;
@@ -45,7 +45,7 @@ export function readPng(path) {
   if (colourType === 3 && !palette) throw new Error(`${path}: a palette picture without its palette`);
   const bitsPerPixel = depth * samplesOf[colourType];
   const stride = Math.ceil((width * bitsPerPixel) / 8);
-  const step = Math.max(1, bitsPerPixel >> 3);  // bytes back to the pixel on the left
+  const step = Math.max(1, bitsPerPixel >> 3); // bytes back to the pixel on the left
   const raw = inflateSync(Buffer.concat(data));
   const rows = Buffer.alloc(stride * height);
   for (let y = 0; y < height; ++y) {
@@ -56,7 +56,7 @@ export function readPng(path) {
       const up = y > 0 ? rows[(y - 1) * stride + x] : 0;
       const upLeft = x >= step && y > 0 ? rows[(y - 1) * stride + x - step] : 0;
       const predictor = [0, left, up, (left + up) >> 1, paeth(left, up, upLeft)][filter];
-      rows[y * stride + x] = (value + predictor) & 0xFF;
+      rows[y * stride + x] = (value + predictor) & 0xff;
     }
   }
   const rgba = Buffer.alloc(width * height * 4);

@@ -22,16 +22,22 @@ export function useHeadless(program, dataFolder, outFolder) {
 // (KeyboardEvent codes) and as the headless host's script names them.
 export const walk = [
   { what: 'the main menu', codes: [], script: '' },
-  { what: 'the periodic table walked to iron',
+  {
+    what: 'the periodic table walked to iron',
     codes: ['KeyP', 'ArrowDown', 'ArrowDown', 'ArrowDown', ...Array(7).fill('ArrowRight')],
-    script: 'p Down Down Down Right Right Right Right Right Right Right' },
+    script: 'p Down Down Down Right Right Right Right Right Right Right',
+  },
   { what: "iron's element box", codes: ['Enter'], script: 'Enter' },
   { what: 'the main menu after the table', codes: ['KeyX', 'Escape'], script: 'x Esc' },
   { what: 'the substance list', codes: ['KeyF'], script: 'f' },
   { what: 'the list found "caf"', codes: ['F7', 'KeyC', 'KeyA', 'KeyF', 'Enter'], script: 'F7 "caf" Enter' },
   { what: "caffeine's formula", codes: ['Enter'], script: 'Enter' },
-  { what: 'a Czech letter typed into the search field', codes: ['KeyX', 'F7', 'Digit2'], script: 'x F7 2',
-    blinks: true },
+  {
+    what: 'a Czech letter typed into the search field',
+    codes: ['KeyX', 'F7', 'Digit2'],
+    script: 'x F7 2',
+    blinks: true,
+  },
   { what: 'the screen after Quit', codes: ['Escape', 'Escape', 'KeyQ'], script: 'Esc Esc q', ends: true },
 ];
 
@@ -70,7 +76,9 @@ export function headlessPictures(name, steps, files = {}) {
     else copyFileSync(join(headless.dataFolder, file), join(cwd, file));
   }
   const script = steps.map((step) => step.script).join(' snap ');
-  execFileSync(headless.program, ['--cwd', cwd, '--out', join(folder, 'expected'), '--keys', script], { stdio: 'ignore' });
+  execFileSync(headless.program, ['--cwd', cwd, '--out', join(folder, 'expected'), '--keys', script], {
+    stdio: 'ignore',
+  });
   return steps.map((_, i) => readPng(join(folder, 'expected', `${String(i + 1).padStart(3, '0')}.png`)));
 }
 
@@ -99,15 +107,24 @@ export async function compareScreen(page, expected, what, blinks) {
     window.expectedPicture = Uint8ClampedArray.from(atob(base64), (c) => c.charCodeAt(0));
     window.otherPhaseSeen = false;
   }, expected.rgba.toString('base64'));
-  const matched = await page.waitForFunction((mustBlink) => {
-    const canvas = document.getElementById('screen');
-    const shown = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-    const wanted = window.expectedPicture;
-    let same = shown.length === wanted.length;
-    for (let i = 0; same && i < wanted.length; ++i) same = shown[i] === wanted[i];
-    if (!same) window.otherPhaseSeen = true;
-    return same && (!mustBlink || window.otherPhaseSeen);
-  }, blinks, { polling: 'raf', timeout: 10000 }).then(() => true, () => false);
+  const matched = await page
+    .waitForFunction(
+      (mustBlink) => {
+        const canvas = document.getElementById('screen');
+        const shown = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+        const wanted = window.expectedPicture;
+        let same = shown.length === wanted.length;
+        for (let i = 0; same && i < wanted.length; ++i) same = shown[i] === wanted[i];
+        if (!same) window.otherPhaseSeen = true;
+        return same && (!mustBlink || window.otherPhaseSeen);
+      },
+      blinks,
+      { polling: 'raf', timeout: 10000 },
+    )
+    .then(
+      () => true,
+      () => false,
+    );
   const difference = matched ? '' : differences(await canvasPixels(page), expected);
   report(!difference, what, difference);
   if (blinks) report(await page.evaluate(() => window.otherPhaseSeen), `${what}: the cursor blinks`);
@@ -142,7 +159,6 @@ export async function openPage(browser, url, prepare = () => {}) {
   await waitForState(page, 'waiting');
   return page;
 }
-
 
 export function garbage(length) {
   const bytes = Buffer.alloc(length);
