@@ -1,14 +1,17 @@
 #!/bin/sh
-# Sets up, checks the layout of the C++ files, builds and runs the whole test
-# suite: once as built for use (with warnings as errors), once under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then the page in a browser,
-# then each fuzz target for a minute.
+# Sets up, checks the layout of the C++ files and the lint and layout of the
+# JavaScript files, builds and runs the whole test suite: once as built for
+# use (with warnings as errors), once under AddressSanitizer and
+# UndefinedBehaviorSanitizer, then the page in a browser, then each fuzz
+# target for a minute.
 set -eu
 cd "$(dirname "$0")/.."
 . scripts/setup.sh
 
-# Every C++ file is laid out as .clang-format says.
+# Every C++ file is laid out as .clang-format says; every JavaScript file
+# passes eslint and is laid out as prettier says.
 sh scripts/check-format.sh
+sh scripts/check-js.sh
 
 build_tree build -DELEMARIUM_WERROR=ON -DELEMARIUM_TESTS=ON
 ctest --test-dir build --output-on-failure -j2
