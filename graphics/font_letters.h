@@ -10,6 +10,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "platform/codepage.h"
 
@@ -52,6 +54,10 @@ constexpr std::uint8_t fontByte(char32_t c) {
     }
     return 0;
 }
+
+// A UTF-8 text in the font's bytes; a letter without a glyph becomes '?'
+// (the catalogues are checked at build time so that none of theirs does).
+std::string inFontBytes(std::string_view utf8);
 
 // The eight pixel rows of the glyph a byte is drawn with, top row first,
 // the leftmost pixel in the highest bit.

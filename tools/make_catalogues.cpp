@@ -2,7 +2,8 @@
 // carries (language/catalogue.h), and checks that every letter of a
 // translation can be shown where its text appears: the text screens' glyph
 // set (the Kamenický code page), the graphics screens' 8x8 font for the
-// formula titles; spoken texts, the command line's help and the page's own
+// formula titles (context "title") and the graphics screens' other texts
+// (context "graphics"); spoken texts, the command line's help and the page's own
 // texts are UTF-8 and may hold any letter. A letter without a glyph stops
 // the build, naming the entry and the letter.
 //
@@ -29,7 +30,7 @@ namespace {
 enum class Shown { textScreen, graphicsScreen, anywhere };
 
 Shown shownOn(std::string_view context) {
-    if (context == "title") return Shown::graphicsScreen;
+    if (context == "title" || context == "graphics") return Shown::graphicsScreen;
     if (context == "said" || context == "help" || context == "page") return Shown::anywhere;
     return Shown::textScreen;
 }

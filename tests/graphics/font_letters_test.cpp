@@ -26,6 +26,14 @@ TEST(FontLetters, EveryAddedLetterAndBetaGoesToItsOwnByteAndBack) {
     EXPECT_EQ(graphics::fontByte(U'░'), 0);  // a frame glyph given up for the added letters
 }
 
+TEST(FontLetters, ATranslatedTextBecomesTheFontsBytes) {
+    EXPECT_EQ(graphics::inFontBytes("ESTRADIOL-17β"), "ESTRADIOL-17\xE1");
+    EXPECT_EQ(graphics::inFontBytes("KYSELINA ŠŤAVELOVÁ"),
+              "KYSELINA \xB8\xB9"
+              "AVELOV\xB0");
+    EXPECT_EQ(graphics::inFontBytes("Äł\xFF"), "\x8E??");
+}
+
 TEST(FontLetters, AnAddedLetterIsDrawnWithItsOwnGlyphAndEveryOtherByteAsBefore) {
     const auto rows = [](std::uint8_t code) {
         const std::uint8_t* glyph = graphics::glyphRows(code);
