@@ -4,6 +4,7 @@
 
 #include "platform/text_screen_utf8.h"
 #include "screen/program_glyphs.h"
+#include "screen/spoken_phrases.h"
 
 namespace screen {
 
@@ -33,12 +34,12 @@ std::string spokenText(std::string_view programText) {
 }
 
 std::string placeInList(std::string_view entry, std::size_t position, std::size_t count) {
-    return std::string(entry) + ", " + std::to_string(position) + " of " + std::to_string(count);
+    return phrase(Phrase::placeInList, {entry, std::to_string(position), std::to_string(count)});
 }
 
 std::string spokenCharacter(char programCharacter) {
     const std::string text = spokenText(std::string_view(&programCharacter, 1));
-    return text.empty() ? "space" : text;
+    return text.empty() ? std::string(phrase(Phrase::space)) : text;
 }
 
 }  // namespace screen

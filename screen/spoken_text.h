@@ -1,8 +1,8 @@
 #pragma once
 // How the screens put what they show into words (platform/speech.h): the
 // program's texts, kept in the Kamenický code page, as UTF-8 for a listener,
-// and the place of an entry in a list. A screen builds these only when
-// platform::speechWanted() holds.
+// and the place of an entry in a list. Built only when somebody listens
+// (screen/announce.h).
 
 #include <cstddef>
 #include <string>
