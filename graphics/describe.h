@@ -12,8 +12,9 @@
 namespace graphics::detail {
 
 void describeInit();
-// A line, rectangle or bar from corner to corner.
-void describeCorners(Operation::Kind kind, int x1, int y1, int x2, int y2, int colour);
+// A line, rectangle or bar (Shape) from corner to corner.
+template <typename Shape>
+void describeCorners(int x1, int y1, int x2, int y2, int colour);
 void describePoly(int colour, std::span<const Point> points);
 void describeCircle(int centreX, int centreY, int radius, int colour);
 void describeText(int x, int y, int magnification, HorizontalJustify justify, int colour, std::string_view text);

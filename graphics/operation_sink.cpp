@@ -3,6 +3,9 @@
 #include "graphics/describe.h"
 #include "graphics/graphics_state.h"
 
+#include <string>
+#include <utility>
+
 namespace graphics {
 
 namespace {
@@ -18,46 +21,33 @@ void setOperationSink(OperationSink* sink) { registeredSink = sink; }
 namespace detail {
 
 void describeInit() {
-    if (registeredSink != nullptr) registeredSink->take(Operation{});
+    if (registeredSink != nullptr) registeredSink->take(Init{});
 }
 
-void describeCorners(Operation::Kind kind, int x1, int y1, int x2, int y2, int colour) {
+template <typename Shape>
+void describeCorners(int x1, int y1, int x2, int y2, int colour) {
     if (registeredSink == nullptr) return;
-    Operation operation;
-    operation.kind = kind;
-    operation.colour = colour;
-    operation.numbers = {screenX(x1), screenY(y1), screenX(x2), screenY(y2)};
-    registeredSink->take(operation);
+    registeredSink->take(Shape{screenX(x1), screenY(y1), screenX(x2), screenY(y2), colour});
 }
+template void describeCorners<Line>(int x1, int y1, int x2, int y2, int colour);
+template void describeCorners<Rect>(int x1, int y1, int x2, int y2, int colour);
+template void describeCorners<Bar>(int x1, int y1, int x2, int y2, int colour);
 
 void describePoly(int colour, std::span<const Point> points) {
     if (registeredSink == nullptr) return;
-    Operation operation;
-    operation.kind = Operation::Kind::poly;
-    operation.colour = colour;
-    operation.points.reserve(points.size());
-    for (const Point& point : points) operation.points.push_back({screenX(point.x), screenY(point.y)});
-    registeredSink->take(operation);
+    Poly poly{colour, {}};
+    poly.points.reserve(points.size());
+    for (const Point& point : points) poly.points.push_back({screenX(point.x), screenY(point.y)});
+    registeredSink->take(std::move(poly));
 }
 
 void describeCircle(int centreX, int centreY, int radius, int colour) {
-    if (registeredSink == nullptr) return;
-    Operation operation;
-    operation.kind = Operation::Kind::circle;
-    operation.colour = colour;
-    operation.numbers = {screenX(centreX), screenY(centreY), radius, 0};
-    registeredSink->take(operation);
+    if (registeredSink != nullptr) registeredSink->take(Circle{screenX(centreX), screenY(centreY), radius, colour});
 }
 
 void describeText(int x, int y, int magnification, HorizontalJustify justify, int colour, std::string_view text) {
     if (registeredSink == nullptr) return;
-    Operation operation;
-    operation.kind = Operation::Kind::text;
-    operation.colour = colour;
-    operation.numbers = {screenX(x), screenY(y), magnification, 0};
-    operation.justify = justify;
-    operation.text = text;
-    registeredSink->take(operation);
+    registeredSink->take(Text{screenX(x), screenY(y), magnification, justify, colour, std::string(text)});
 }
 
 }  // namespace detail

@@ -4,9 +4,8 @@
 // trace, the pictures module keeps them for the SVG of a screen. Without a
 // sink no operation is described, and drawing costs nothing more.
 
-#include <array>
-#include <cstdint>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "graphics/shapes.h"
@@ -14,19 +13,66 @@
 
 namespace graphics {
 
-// One drawing operation in screen coordinates (the viewport's origin added,
-// before clipping). `init` starts a new graphics screen.
-struct Operation {
-    enum class Kind : std::uint8_t { init, line, rect, bar, poly, circle, text };
-    Kind kind = Kind::init;
-    int colour = 0;                // the pixel value drawn (bar: the fill)
-    std::array<int, 4> numbers{};  // line, rect, bar: x1 y1 x2 y2; circle: x y radius; text: x y magnification
-    std::vector<Point> points;     // poly
-    HorizontalJustify justify = HorizontalJustify::left;  // text: x is its left edge or its centre
-    std::string text;                                     // text: the bytes, in the PC character set
+// The drawing operations, each in screen coordinates (the viewport's origin
+// added, before clipping), with the pixel value it draws in.
 
-    friend bool operator==(const Operation&, const Operation&) = default;
+// A new graphics screen starts.
+struct Init {
+    friend bool operator==(const Init&, const Init&) = default;
 };
+
+// Two corners, (x1, y1) and (x2, y2), and the pixel value drawn.
+struct Corners {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int colour = 0;
+
+    friend bool operator==(const Corners&, const Corners&) = default;
+};
+
+// A line from corner to corner.
+struct Line : Corners {};
+// A rectangle's outline.
+struct Rect : Corners {};
+// A filled rectangle, in its fill colour.
+struct Bar : Corners {};
+
+// An open polyline through its points.
+struct Poly {
+    int colour = 0;
+    std::vector<Point> points;
+
+    friend bool operator==(const Poly&, const Poly&) = default;
+};
+
+// A circle's outline; a radius below zero draws nothing.
+struct Circle {
+    int x = 0, y = 0, radius = 0;
+    int colour = 0;
+
+    friend bool operator==(const Circle&, const Circle&) = default;
+};
+
+// A text at a magnification, x its left edge or its centre.
+struct Text {
+    int x = 0, y = 0, magnification = 1;
+    HorizontalJustify justify = HorizontalJustify::left;
+    int colour = 0;
+    std::string text;  // the bytes, in the PC character set
+
+    friend bool operator==(const Text&, const Text&) = default;
+};
+
+using Operation = std::variant<Init, Line, Rect, Bar, Poly, Circle, Text>;
+
+// A set of callables, one for each kind, to visit an operation with:
+// std::visit(Overloaded{[](const Init&) {...}, ...}, operation) does not
+// compile while a kind is left out.
+template <typename... Callables>
+struct Overloaded : Callables... {
+    using Callables::operator()...;
+};
+template <typename... Callables>
+Overloaded(Callables...) -> Overloaded<Callables...>;
 
 class OperationSink {
 public:

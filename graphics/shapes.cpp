@@ -62,14 +62,14 @@ void rasteriseCircle(int cx, int cy, int radius, std::uint8_t shown) {
 void bar(int x1, int y1, int x2, int y2) {
     if (!detail::requireStarted()) return;
     const int fillColour = state.fill.pattern == FillPattern::empty ? 0 : state.fill.colour;
-    detail::describeCorners(Operation::Kind::bar, x1, y1, x2, y2, fillColour);
+    detail::describeCorners<Bar>(x1, y1, x2, y2, fillColour);
     const std::uint8_t shown = detail::shownColour(fillColour);
     detail::paintRectangle(x1, y1, x2, y2, shown);
 }
 
 void rectangle(int x1, int y1, int x2, int y2) {
     if (!detail::requireStarted()) return;
-    detail::describeCorners(Operation::Kind::rect, x1, y1, x2, y2, state.colour);
+    detail::describeCorners<Rect>(x1, y1, x2, y2, state.colour);
     const std::uint8_t shown = detail::shownColour(state.colour);
     rasteriseLine(x1, y1, x2, y1, shown);
     rasteriseLine(x2, y1, x2, y2, shown);
@@ -79,7 +79,7 @@ void rectangle(int x1, int y1, int x2, int y2) {
 
 void line(int x1, int y1, int x2, int y2) {
     if (!detail::requireStarted()) return;
-    detail::describeCorners(Operation::Kind::line, x1, y1, x2, y2, state.colour);
+    detail::describeCorners<Line>(x1, y1, x2, y2, state.colour);
     rasteriseLine(x1, y1, x2, y2, detail::shownColour(state.colour));
 }
 

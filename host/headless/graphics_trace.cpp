@@ -2,56 +2,60 @@
 
 #include <array>
 #include <cstdio>
+#include <initializer_list>
+#include <variant>
 
 namespace headless {
 
 namespace {
-
-using Kind = graphics::Operation::Kind;
-
-// The operations' names, in the order of their kinds.
-constexpr std::array<const char*, 7> kindNames{"init", "line", "rect", "bar", "poly", "circle", "text"};
 
 void appendNumber(std::string& line, int number) {
     line += ' ';
     line += std::to_string(number);
 }
 
+// The operation's name and then its numbers.
+std::string namedNumbers(const char* name, std::initializer_list<int> numbers) {
+    std::string line = name;
+    for (const int number : numbers) appendNumber(line, number);
+    return line;
+}
+
+// A line, a rectangle or a bar: its corners and its colour.
+std::string cornersLine(const char* name, const graphics::Corners& shape) {
+    return namedNumbers(name, {shape.x1, shape.y1, shape.x2, shape.y2, shape.colour});
+}
+
 }  // namespace
 
 std::string traceLine(const graphics::Operation& operation) {
-    std::string line = kindNames[static_cast<std::size_t>(operation.kind)];
-    const std::array<int, 4>& n = operation.numbers;
-    switch (operation.kind) {
-        case Kind::init:
-            break;
-        case Kind::line:
-        case Kind::rect:
-        case Kind::bar:
-            for (const int number : n) appendNumber(line, number);
-            appendNumber(line, operation.colour);
-            break;
-        case Kind::poly:
-            appendNumber(line, operation.colour);
-            appendNumber(line, static_cast<int>(operation.points.size()));
-            for (const graphics::Point& point : operation.points) {
-                appendNumber(line, point.x);
-                appendNumber(line, point.y);
-            }
-            break;
-        case Kind::circle:
-            for (std::size_t i = 0; i < 3; ++i) appendNumber(line, n[i]);
-            appendNumber(line, operation.colour);
-            break;
-        case Kind::text:
-            for (std::size_t i = 0; i < 3; ++i) appendNumber(line, n[i]);
-            line += operation.justify == graphics::HorizontalJustify::centre ? " c" : " l";
-            appendNumber(line, operation.colour);
-            line += ' ';
-            line += quoteTraceText(operation.text);
-            break;
-    }
-    return line;
+    return std::visit(
+        graphics::Overloaded{
+            [](const graphics::Init&) { return namedNumbers("init", {}); },
+            [](const graphics::Line& line) { return cornersLine("line", line); },
+            [](const graphics::Rect& rect) { return cornersLine("rect", rect); },
+            [](const graphics::Bar& bar) { return cornersLine("bar", bar); },
+            [](const graphics::Poly& poly) {
+                std::string line = namedNumbers("poly", {poly.colour, static_cast<int>(poly.points.size())});
+                for (const graphics::Point& point : poly.points) {
+                    appendNumber(line, point.x);
+                    appendNumber(line, point.y);
+                }
+                return line;
+            },
+            [](const graphics::Circle& circle) {
+                return namedNumbers("circle", {circle.x, circle.y, circle.radius, circle.colour});
+            },
+            [](const graphics::Text& text) {
+                std::string line = namedNumbers("text", {text.x, text.y, text.magnification});
+                line += text.justify == graphics::HorizontalJustify::centre ? " c" : " l";
+                appendNumber(line, text.colour);
+                line += ' ';
+                line += quoteTraceText(text.text);
+                return line;
+            },
+        },
+        operation);
 }
 
 std::string quoteTraceText(std::string_view text) {

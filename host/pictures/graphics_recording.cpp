@@ -1,16 +1,14 @@
 #include "host/pictures/graphics_recording.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
+#include <variant>
 
 #include "host/pictures/text_runs.h"
 
 namespace pictures {
 
 namespace {
-
-using Kind = graphics::Operation::Kind;
 
 // The pixels an operation can paint, as the smallest box around them.
 struct PixelBox {
@@ -24,8 +22,10 @@ struct PixelBox {
     }
 };
 
-PixelBox boxOfCorners(const std::array<int, 4>& n) {
-    return {std::min(n[0], n[2]), std::min(n[1], n[3]), std::max(n[0], n[2]), std::max(n[1], n[3])};
+// The box of a line, a rectangle or a bar.
+PixelBox boxOfCorners(const graphics::Corners& shape) {
+    return {std::min(shape.x1, shape.x2), std::min(shape.y1, shape.y2), std::max(shape.x1, shape.x2),
+            std::max(shape.y1, shape.y2)};
 }
 
 // A polyline's pointed corners reach up to two units beyond its points.
@@ -33,7 +33,7 @@ constexpr int cornerReach = 2;
 
 // The lit pixels of a text: a label padded with spaces paints less than its
 // width. None for a text that lights nothing.
-std::optional<PixelBox> textBox(const graphics::Operation& text) {
+std::optional<PixelBox> textBox(const graphics::Text& text) {
     std::optional<PixelBox> box;
     forEachTextRun(text, [&box](int x, int y, int width, int height) {
         const PixelBox run{x, y, x + width - 1, y + height - 1};
@@ -47,36 +47,35 @@ std::optional<PixelBox> textBox(const graphics::Operation& text) {
 // The box of what the operation paints, in the picture as well as on the
 // screen; none where it cannot be told.
 std::optional<PixelBox> paintedBox(const graphics::Operation& operation) {
-    const std::array<int, 4>& n = operation.numbers;
-    switch (operation.kind) {
-        case Kind::line:
-        case Kind::rect:
-        case Kind::bar:
-            return boxOfCorners(n);
-        case Kind::circle:
-            return PixelBox{n[0] - n[2], n[1] - n[2], n[0] + n[2], n[1] + n[2]};
-        case Kind::poly: {
-            if (operation.points.empty()) return std::nullopt;
-            PixelBox box{operation.points[0].x, operation.points[0].y, operation.points[0].x, operation.points[0].y};
-            for (const graphics::Point& point : operation.points) {
-                box = {std::min(box.left, point.x), std::min(box.top, point.y), std::max(box.right, point.x),
-                       std::max(box.bottom, point.y)};
-            }
-            return PixelBox{box.left - cornerReach, box.top - cornerReach, box.right + cornerReach,
-                            box.bottom + cornerReach};
-        }
-        case Kind::text:
-            return textBox(operation);
-        case Kind::init:
-            return std::nullopt;
-    }
-    return std::nullopt;
+    return std::visit(graphics::Overloaded{
+                          [](const graphics::Init&) -> std::optional<PixelBox> { return std::nullopt; },
+                          [](const graphics::Line& line) -> std::optional<PixelBox> { return boxOfCorners(line); },
+                          [](const graphics::Rect& rect) -> std::optional<PixelBox> { return boxOfCorners(rect); },
+                          [](const graphics::Bar& bar) -> std::optional<PixelBox> { return boxOfCorners(bar); },
+                          [](const graphics::Poly& poly) -> std::optional<PixelBox> {
+                              if (poly.points.empty()) return std::nullopt;
+                              const graphics::Point& first = poly.points[0];
+                              PixelBox box{first.x, first.y, first.x, first.y};
+                              for (const graphics::Point& point : poly.points) {
+                                  box = {std::min(box.left, point.x), std::min(box.top, point.y),
+                                         std::max(box.right, point.x), std::max(box.bottom, point.y)};
+                              }
+                              return PixelBox{box.left - cornerReach, box.top - cornerReach, box.right + cornerReach,
+                                              box.bottom + cornerReach};
+                          },
+                          [](const graphics::Circle& circle) -> std::optional<PixelBox> {
+                              return PixelBox{circle.x - circle.radius, circle.y - circle.radius,
+                                              circle.x + circle.radius, circle.y + circle.radius};
+                          },
+                          [](const graphics::Text& text) { return textBox(text); },
+                      },
+                      operation);
 }
 
 }  // namespace
 
 void GraphicsRecording::take(const graphics::Operation& operation) {
-    if (operation.kind == Kind::init) {
+    if (std::holds_alternative<graphics::Init>(operation)) {
         operations_.clear();
         return;
     }
@@ -85,11 +84,11 @@ void GraphicsRecording::take(const graphics::Operation& operation) {
     // operation done again paints the same pixels last, and a bar paints every
     // pixel of its box, hiding what lies wholly beneath it.
     std::erase(operations_, operation);
-    if (operation.kind == Kind::bar) {
-        const PixelBox bar = boxOfCorners(operation.numbers);
-        std::erase_if(operations_, [&bar](const graphics::Operation& earlier) {
+    if (const auto* bar = std::get_if<graphics::Bar>(&operation)) {
+        const PixelBox covered = boxOfCorners(*bar);
+        std::erase_if(operations_, [&covered](const graphics::Operation& earlier) {
             const std::optional<PixelBox> box = paintedBox(earlier);
-            return box && box->within(bar);
+            return box && box->within(covered);
         });
     }
     operations_.push_back(operation);

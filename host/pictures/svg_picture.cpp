@@ -1,8 +1,10 @@
 #include "host/pictures/svg_picture.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <variant>
 
 #include "host/pictures/text_runs.h"
 #include "platform/codepage.h"
@@ -11,8 +13,6 @@
 namespace pictures {
 
 namespace {
-
-using Kind = graphics::Operation::Kind;
 
 constexpr int largestMagnification = 10;
 
@@ -48,21 +48,21 @@ void appendLine(std::string& out, int x1, int y1, int x2, int y2, const std::str
            "\" stroke=\"" + colour + "\"/>\n";
 }
 
-void appendRect(std::string& out, const std::array<int, 4>& n, const std::string& colour) {
-    const int left = std::min(n[0], n[2]), top = std::min(n[1], n[3]);
-    const int width = std::abs(n[2] - n[0]), height = std::abs(n[3] - n[1]);
+void appendRect(std::string& out, const graphics::Rect& rect, const std::string& colour) {
+    const int left = std::min(rect.x1, rect.x2), top = std::min(rect.y1, rect.y2);
+    const int width = std::abs(rect.x2 - rect.x1), height = std::abs(rect.y2 - rect.y1);
     if (width == 0 || height == 0) {  // an outline one pixel thin is a line
-        appendLine(out, n[0], n[1], n[2], n[3], colour);
+        appendLine(out, rect.x1, rect.y1, rect.x2, rect.y2, colour);
         return;
     }
     append(out, "<rect x=\"%s\" y=\"%s\" width=\"%d\" height=\"%d\" stroke=\"%s\"/>\n", centre(left).c_str(),
            centre(top).c_str(), width, height, colour.c_str());
 }
 
-void appendBar(std::string& out, const std::array<int, 4>& n, const std::string& colour) {
-    const int left = std::min(n[0], n[2]), top = std::min(n[1], n[3]);
+void appendBar(std::string& out, const graphics::Bar& bar, const std::string& colour) {
+    const int left = std::min(bar.x1, bar.x2), top = std::min(bar.y1, bar.y2);
     append(out, "<rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\" fill=\"%s\"/>\n", left, top,
-           std::abs(n[2] - n[0]) + 1, std::abs(n[3] - n[1]) + 1, colour.c_str());
+           std::abs(bar.x2 - bar.x1) + 1, std::abs(bar.y2 - bar.y1) + 1, colour.c_str());
 }
 
 void appendPoly(std::string& out, std::span<const graphics::Point> points, const std::string& colour) {
@@ -73,15 +73,15 @@ void appendPoly(std::string& out, std::span<const graphics::Point> points, const
     out += "\" stroke=\"" + colour + "\"/>\n";
 }
 
-void appendCircle(std::string& out, const std::array<int, 4>& n, const std::string& colour) {
-    if (n[2] < 0) return;  // no outline at all
-    if (n[2] == 0) {       // the centre pixel
-        append(out, "<circle cx=\"%s\" cy=\"%s\" r=\"0.5\" fill=\"%s\"/>\n", centre(n[0]).c_str(), centre(n[1]).c_str(),
-               colour.c_str());
+void appendCircle(std::string& out, const graphics::Circle& circle, const std::string& colour) {
+    if (circle.radius < 0) return;  // no outline at all
+    const std::string cx = centre(circle.x), cy = centre(circle.y);
+    if (circle.radius == 0) {  // the centre pixel
+        append(out, "<circle cx=\"%s\" cy=\"%s\" r=\"0.5\" fill=\"%s\"/>\n", cx.c_str(), cy.c_str(), colour.c_str());
         return;
     }
-    append(out, "<circle cx=\"%s\" cy=\"%s\" r=\"%d\" stroke=\"%s\"/>\n", centre(n[0]).c_str(), centre(n[1]).c_str(),
-           n[2], colour.c_str());
+    append(out, "<circle cx=\"%s\" cy=\"%s\" r=\"%d\" stroke=\"%s\"/>\n", cx.c_str(), cy.c_str(), circle.radius,
+           colour.c_str());
 }
 
 // The text as the label of its path: XML-safe, the PC characters as the
@@ -107,8 +107,8 @@ std::string label(const std::string& text) {
 
 // Each run of lit pixels in a glyph row is one rectangle m units high, as the
 // screen paints it.
-void appendText(std::string& out, const graphics::Operation& text, const std::string& colour) {
-    if (text.numbers[2] < 1 || text.numbers[2] > largestMagnification) return;  // the screen draws no such text
+void appendText(std::string& out, const graphics::Text& text, const std::string& colour) {
+    if (text.magnification < 1 || text.magnification > largestMagnification) return;  // the screen draws no such text
     std::string path;
     forEachTextRun(text, [&](int x, int y, int width, int height) {
         append(path, "M%d %dh%dv%dh%dz", x, y, width, height, -width);
@@ -128,31 +128,19 @@ std::string svgPicture(std::span<const graphics::Operation> operations, const Pa
         width + "\" height=\"" + height + "\" viewBox=\"0 0 " + width + " " + height +
         "\" fill=\"none\" stroke-width=\"1\" stroke-linecap=\"square\">\n";
     out += "<rect width=\"" + width + "\" height=\"" + height + "\" fill=\"" + colourOf(palette, 0) + "\"/>\n";
+    const auto colour = [&palette](const auto& shape) { return colourOf(palette, shape.colour); };
     for (const graphics::Operation& operation : operations) {
-        const std::string colour = colourOf(palette, operation.colour);
-        switch (operation.kind) {
-            case Kind::init:
-                break;
-            case Kind::line:
-                appendLine(out, operation.numbers[0], operation.numbers[1], operation.numbers[2], operation.numbers[3],
-                           colour);
-                break;
-            case Kind::rect:
-                appendRect(out, operation.numbers, colour);
-                break;
-            case Kind::bar:
-                appendBar(out, operation.numbers, colour);
-                break;
-            case Kind::poly:
-                appendPoly(out, operation.points, colour);
-                break;
-            case Kind::circle:
-                appendCircle(out, operation.numbers, colour);
-                break;
-            case Kind::text:
-                appendText(out, operation, colour);
-                break;
-        }
+        std::visit(
+            graphics::Overloaded{
+                [](const graphics::Init&) {},
+                [&](const graphics::Line& line) { appendLine(out, line.x1, line.y1, line.x2, line.y2, colour(line)); },
+                [&](const graphics::Rect& rect) { appendRect(out, rect, colour(rect)); },
+                [&](const graphics::Bar& bar) { appendBar(out, bar, colour(bar)); },
+                [&](const graphics::Poly& poly) { appendPoly(out, poly.points, colour(poly)); },
+                [&](const graphics::Circle& circle) { appendCircle(out, circle, colour(circle)); },
+                [&](const graphics::Text& text) { appendText(out, text, colour(text)); },
+            },
+            operation);
     }
     out += "</svg>\n";
     return out;

@@ -14,14 +14,13 @@ namespace pictures {
 // screen pixels, glyph by glyph, rows top to bottom. A magnification below
 // one lights nothing.
 template <typename Run>
-void forEachTextRun(const graphics::Operation& text, Run run) {
-    const int m = text.numbers[2];
+void forEachTextRun(const graphics::Text& text, Run run) {
+    const int m = text.magnification;
     if (m < 1) return;
     const int advance = graphics::glyphSize * m;
     const int width = static_cast<int>(text.text.size()) * advance;
-    const int left =
-        text.justify == graphics::HorizontalJustify::centre ? text.numbers[0] - width / 2 : text.numbers[0];
-    const int top = text.numbers[1];
+    const int left = text.justify == graphics::HorizontalJustify::centre ? text.x - width / 2 : text.x;
+    const int top = text.y;
     for (std::size_t i = 0; i < text.text.size(); ++i) {
         const int glyphLeft = left + static_cast<int>(i) * advance;
         graphics::forEachGlyphRun(static_cast<std::uint8_t>(text.text[i]), [&](int row, int first, int last) {

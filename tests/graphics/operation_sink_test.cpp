@@ -18,7 +18,6 @@
 namespace {
 
 using graphics::Operation;
-using Kind = Operation::Kind;
 
 struct CollectingSink final : graphics::OperationSink {
     CollectingSink() { graphics::setOperationSink(this); }
@@ -40,18 +39,21 @@ TEST(OperationSink, TakesEachOperationAsATypedValueOnTheScreen) {
     graphics::setTextJustify(graphics::HorizontalJustify::centre, graphics::VerticalJustify::top);
     graphics::drawText(1, 2, std::string_view("a\0\xE1", 3));
     graphics::circle(3, 4, -1);
+    graphics::setFillStyle(graphics::FillPattern::solid, 9);
+    graphics::line(5, 6, -7, 8);
+    graphics::rectangle(1, 2, 3, 4);
+    graphics::bar(8, 7, 6, 5);
 
-    ASSERT_EQ(sink.taken.size(), 4u);
-    EXPECT_EQ(sink.taken[0], Operation{});
-    EXPECT_EQ(sink.taken[1].kind, Kind::poly);
-    EXPECT_EQ(sink.taken[1].colour, 4);
-    EXPECT_EQ(sink.taken[1].points, (std::vector<graphics::Point>{{10, 20}, {5, 27}, {10, 20}}));
-    EXPECT_EQ(sink.taken[2].kind, Kind::text);
-    EXPECT_EQ(sink.taken[2].numbers, (std::array<int, 4>{11, 22, 1, 0}));
-    EXPECT_EQ(sink.taken[2].justify, graphics::HorizontalJustify::centre);
-    EXPECT_EQ(sink.taken[2].text, std::string("a\0\xE1", 3));
-    EXPECT_EQ(sink.taken[3].kind, Kind::circle);  // described although it paints nothing
-    EXPECT_EQ(sink.taken[3].numbers, (std::array<int, 4>{13, 24, -1, 0}));
+    ASSERT_EQ(sink.taken.size(), 7u);
+    EXPECT_EQ(sink.taken[0], (Operation{graphics::Init{}}));
+    EXPECT_EQ(sink.taken[1], (Operation{graphics::Poly{4, {{10, 20}, {5, 27}, {10, 20}}}}));
+    EXPECT_EQ(
+        sink.taken[2],
+        (Operation{graphics::Text{11, 22, 1, graphics::HorizontalJustify::centre, 4, std::string("a\0\xE1", 3)}}));
+    EXPECT_EQ(sink.taken[3], (Operation{graphics::Circle{13, 24, -1, 4}}));  // described although it paints nothing
+    EXPECT_EQ(sink.taken[4], (Operation{graphics::Line{15, 26, 3, 28, 4}}));
+    EXPECT_EQ(sink.taken[5], (Operation{graphics::Rect{11, 22, 13, 24, 4}}));
+    EXPECT_EQ(sink.taken[6], (Operation{graphics::Bar{18, 27, 16, 25, 9}}));  // in the fill colour
 }
 
 TEST(OperationSink, StaysThroughTheProgramsResetAndHearsNothingOnceRemoved) {

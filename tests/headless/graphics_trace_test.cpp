@@ -6,27 +6,28 @@
 
 #include <string>
 
-#include "tests/support/graphics_operations.h"
+#include "graphics/operation_sink.h"
 
 namespace {
 
-namespace op = testing_support::operations;
+using namespace graphics;
 
 TEST(GraphicsTrace, EachOperationIsOneLineInItsOwnLayout) {
     const struct {
-        graphics::Operation operation;
+        Operation operation;
         std::string line;
     } cases[] = {
-        {op::init(), "init"},
-        {op::line(1, 2, 3, 4, 15), "line 1 2 3 4 15"},
-        {op::rect(0, 12, 639, 467, 15), "rect 0 12 639 467 15"},
-        {op::bar(12, 34, 43, 75, 5), "bar 12 34 43 75 5"},
-        {op::poly(15, {{10, 20}, {30, -40}, {10, 20}}), "poly 15 3 10 20 30 -40 10 20"},
-        {op::poly(3, {}), "poly 3 0"},
-        {op::circle(95, -20, 20, 15), "circle 95 -20 20 15"},
-        {op::centredText(319, 2, 1, 15, "     Periodic table     "), "text 319 2 1 c 15 \"     Periodic table     \""},
-        {op::leftText(20, 460, 2, 15, "A\"B"), "text 20 460 2 l 15 \"A\\\"B\""},
-        {op::leftText(-8, 0, 10, 0, ""), "text -8 0 10 l 0 \"\""},
+        {Init{}, "init"},
+        {Line{1, 2, 3, 4, 15}, "line 1 2 3 4 15"},
+        {Rect{0, 12, 639, 467, 15}, "rect 0 12 639 467 15"},
+        {Bar{12, 34, 43, 75, 5}, "bar 12 34 43 75 5"},
+        {Poly{15, {{10, 20}, {30, -40}, {10, 20}}}, "poly 15 3 10 20 30 -40 10 20"},
+        {Poly{3, {}}, "poly 3 0"},
+        {Circle{95, -20, 20, 15}, "circle 95 -20 20 15"},
+        {Text{319, 2, 1, HorizontalJustify::centre, 15, "     Periodic table     "},
+         "text 319 2 1 c 15 \"     Periodic table     \""},
+        {Text{20, 460, 2, HorizontalJustify::left, 15, "A\"B"}, "text 20 460 2 l 15 \"A\\\"B\""},
+        {Text{-8, 0, 10, HorizontalJustify::left, 0, ""}, "text -8 0 10 l 0 \"\""},
     };
     for (const auto& c : cases) EXPECT_EQ(headless::traceLine(c.operation), c.line);
 }
