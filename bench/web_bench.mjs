@@ -11,8 +11,9 @@
 //   and 350 ms), against the browser's floor: the same page (its HTML and
 //   CSS) fetching and compiling the same program's code
 //   (WebAssembly.compileStreaming) and starting nothing, navigation start to
-//   the code compiled; the two take turns, each first in every other round
-//   (target: the first screen within 1.2 times the floor); and of RUNS
+//   the code compiled; the two take turns, each first in every other round,
+//   and the median of the rounds' ratios is given beside the ratio of the
+//   medians (target: the first screen within 1.2 times the floor); and of RUNS
 //   reloads after a visit, online and offline (the service worker's cache;
 //   target: offline no slower);
 // - key to frame: a key press to the changed frame on the canvas, median of
@@ -179,9 +180,12 @@ async function againstFloor(browser, url, slowdown) {
   }
   const page = median(times.page);
   const floor = median(times.floor);
+  // Each round's page against its own floor, which the machine's load of the moment weighs on alike.
+  const paired = median(times.page.map((time, i) => time / times.floor[i]));
   console.log(
     `first screen, CPU slowed ${slowdown}x: ${page.toFixed(1)} ms median (${list(times.page)}); ` +
-      `floor ${floor.toFixed(1)} ms (${list(times.floor)}); ${(page / floor).toFixed(2)} times the floor`,
+      `floor ${floor.toFixed(1)} ms (${list(times.floor)}); ${(page / floor).toFixed(2)} times the floor, ` +
+      `${paired.toFixed(2)} the median of the rounds' ratios`,
   );
 }
 
