@@ -44,9 +44,9 @@ TEST(FontLetters, AnAddedLetterIsDrawnWithItsOwnGlyphAndEveryOtherByteAsBefore) 
         return std::vector<std::uint8_t>(glyph, glyph + 8);
     };
     // Č: its caron on the top row, where the frame glyph it replaces had none of it.
-    const std::uint8_t code = graphics::fontByte(U'Č');
-    EXPECT_NE(rows(code), standard(code));
-    EXPECT_EQ(rows(code)[0], 0x66);
+    const std::uint8_t cCaron = graphics::fontByte(U'Č');
+    EXPECT_NE(rows(cCaron), standard(cCaron));
+    EXPECT_EQ(rows(cCaron)[0], 0x66);
     for (int code = 0; code < 256; ++code) {
         if (graphics::isAddedLetterCode(static_cast<std::size_t>(code))) continue;
         EXPECT_EQ(rows(static_cast<std::uint8_t>(code)), standard(static_cast<std::uint8_t>(code))) << code;
