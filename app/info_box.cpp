@@ -27,8 +27,7 @@ int showInfoBox() {
                                          .shadow = true,
                                          .shadowAttribute = screen::messageShadowAttribute});
     for (const screen::BoxLine& line : infoLines) screen::writeAt(line.x, line.y, line.attribute, line.text);
-    screen::sayBox(infoLines);
-    screen::closeOnKey();
+    screen::closeOnKey([] { return screen::spokenLines(infoLines); });
     return 1;
 }
 

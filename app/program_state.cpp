@@ -6,6 +6,7 @@
 #include "ptable/element_speech.h"
 #include "ptable/periodic_table.h"
 #include "ptable/table_frame.h"
+#include "screen/announce.h"
 #include "screen/critical_error_box.h"
 #include "screen/display_flags.h"
 #include "screen/glyph_installation.h"
@@ -18,6 +19,7 @@ namespace app {
 
 void resetProgramState() {
     screen::resetWindows();
+    screen::resetAnnouncements();
     screen::resetMenus();
     screen::resetKeyTranslation();
     screen::resetForms();

@@ -1,18 +1,16 @@
 #include "app/shell.h"
 
-#include <string_view>
-
 #include "app/info_box.h"
 #include "graphics/graphics_driver.h"
 #include "organic/substance_list.h"
 #include "platform/process.h"
-#include "platform/speech.h"
 #include "platform/text_console.h"
 #include "ptable/periodic_table.h"
 #include "screen/background.h"
 #include "screen/critical_error_box.h"
 #include "screen/display_flags.h"
 #include "screen/menu.h"
+#include "screen/spoken_phrases.h"
 #include "screen/text_output.h"
 #include "screen/text_screens.h"
 #include "screen/text_window.h"
@@ -47,8 +45,6 @@ constexpr const char* glyphMainHelp =
 static_assert(std::char_traits<char>::length(plainMainHelp) == 80);
 static_assert(std::char_traits<char>::length(glyphMainHelp) == 80);
 
-constexpr std::string_view mainMenuName = "Main menu";
-
 void runMainMenu() {
     screen::hideCursor();
     screen::createMenu({23, 7, 58, 12},
@@ -66,8 +62,7 @@ void runMainMenu() {
                             .hotkey = 0x3E,
                             .inactive = 0x37,
                             .selected = static_cast<std::uint8_t>(screen::colourDisplay() ? 0x0F : 0x70)});
-    platform::nameScreen(mainMenuName);
-    screen::nameMenu(mainMenuName);
+    screen::nameMenu(screen::phrase(screen::Phrase::mainMenu));
     screen::runMenu();
 }
 

@@ -1,12 +1,14 @@
 #include "organic/formula_screen.h"
 
+#include <string>
+
 #include "formula/catalogue.h"
 #include "formula/draw_formula.h"
 #include "graphics/graphics_system.h"
 #include "organic/formula_table.h"
 #include "organic/list_state.h"
 #include "organic/substance_list.h"
-#include "platform/speech.h"
+#include "screen/announce.h"
 #include "screen/background.h"
 #include "screen/graphics_start.h"
 #include "screen/key_reading.h"
@@ -19,20 +21,19 @@ namespace {
 
 constexpr screen::GraphicsStartMessages startMessages{"VGA required !", " Graphics system error: "};
 
-// What the formula screen says.
-constexpr std::string_view screenName = "Structural formula";
-constexpr const char* spokenNoDrawing = "No formula is drawn";
-constexpr const char* spokenReturn = "Press any key to return to the list.";
-
 // The drawing's title as it shows, or that there is none, and the way back.
-void sayFormula(const char* title, std::string_view recordText) {
-    platform::nameScreen(screenName);
-    if (!platform::speechWanted()) return;
+std::string formulaWords(const char* title, std::string_view recordText) {
+    if (title != nullptr) return screen::phrase(screen::Phrase::formulaShown, {screen::spokenText(title)});
     const std::string name = screen::spokenText(recordText);
-    const std::string shown = title != nullptr ? screen::spokenText(title)
-                              : name.empty()   ? std::string(spokenNoDrawing)
-                                               : std::string(spokenNoDrawing) + " for " + name;
-    platform::say(platform::Utterance::Politeness::assertive, shown + ". " + spokenReturn);
+    if (name.empty()) return std::string(screen::phrase(screen::Phrase::noFormula));
+    return screen::phrase(screen::Phrase::noFormulaFor, {name});
+}
+
+// The formula screen until a key, announced by its title.
+void waitOnFormula(const char* title, std::string_view recordText) {
+    const screen::ShownScreen formulaScreen({.name = screen::phrase(screen::Phrase::structuralFormula),
+                                             .title = [title, recordText] { return formulaWords(title, recordText); }});
+    screen::waitKey();
 }
 
 }  // namespace
@@ -55,9 +56,7 @@ void showFormula() {
     readRecord(list.cursorRecord);
     screen::startGraphicsOrEnd(graphics::DriverRequest::vga, startMessages);
     formula::prepareFormulaScreen();
-    const char* title = drawFormulaFor(list.recordText.data());
-    sayFormula(title, list.recordText.data());
-    screen::waitKey();
+    waitOnFormula(drawFormulaFor(list.recordText.data()), list.recordText.data());
     graphics::closeGraphics();
 
     screen::openBackground();
@@ -66,7 +65,6 @@ void showFormula() {
     openListWindow();
     paintList(topRecord());
     putBar();
-    sayList();
 }
 
 }  // namespace organic

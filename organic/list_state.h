@@ -1,8 +1,8 @@
 #pragma once
 // The state of the substance list while it is shown, shared by the list, the
 // search and the formula screen: the open index file, the record under the
-// cursor bar, the list row that holds the bar, and the text of the record
-// read last.
+// cursor bar, the list row that holds the bar, the text of the record read
+// last and the record text each row shows.
 
 #include <array>
 #include <cstdint>
@@ -22,6 +22,8 @@ struct ListState {
     RecordText recordText{};
     // The record that the next read in file order meets.
     std::uint32_t nextRecord = 0;
+    // What list rows 1 to 16 show; empty for a blank row.
+    std::array<RecordText, listRows> rowTexts{};
 };
 
 ListState& listState();

@@ -7,6 +7,7 @@
 #include "organic/substance_messages.h"
 #include "organic/substance_search.h"
 #include "platform/text_console.h"
+#include "screen/announce.h"
 #include "screen/display_flags.h"
 #include "screen/key_reading.h"
 #include "screen/spoken_text.h"
@@ -31,8 +32,6 @@ constexpr const char* glyphStatus =
 static_assert(std::char_traits<char>::length(plainStatus) == 80);
 static_assert(std::char_traits<char>::length(glyphStatus) == 80);
 
-constexpr std::string_view listName = "Organic substances";
-
 std::uint8_t barAttribute() { return screen::colourDisplay() ? 0x0F : 0x70; }
 
 void showRecord(std::uint32_t record, int row) {
@@ -41,7 +40,7 @@ void showRecord(std::uint32_t record, int row) {
 }
 
 // Moves the contents of list rows (characters and attributes, the full inside
-// width) one row up or down.
+// width, and the record texts they show) one row up or down.
 void scrollRows(int firstRow, int lastRow, int direction) {
     const screen::Region inside = screen::outputRegion();
     const int width = insideRight + 1;
@@ -50,6 +49,8 @@ void scrollRows(int firstRow, int lastRow, int direction) {
             const platform::Cell cell = platform::readCell({inside.left - 1 + column, inside.top - 1 + from});
             platform::writeCell({inside.left - 1 + column, inside.top - 1 + to}, cell);
         }
+        listState().rowTexts[static_cast<std::size_t>(to - 1)] =
+            listState().rowTexts[static_cast<std::size_t>(from - 1)];
     };
     if (direction > 0) {
         for (int row = lastRow; row >= firstRow; --row) copyRow(row, row + 1);
@@ -191,11 +192,14 @@ void blankListRow(int row) {
     for (int column = nameColumn; column <= nameColumn + nameWidth; ++column) {
         screen::putCell(column, row, nameAttribute, ' ');
     }
+    listState().rowTexts[static_cast<std::size_t>(row - 1)][0] = '\0';
 }
 
 void showListRow(int row) {
     blankListRow(row);
-    screen::writeAt(nameColumn, row, nameAttribute, listState().recordText.data());
+    ListState& list = listState();
+    screen::writeAt(nameColumn, row, nameAttribute, list.recordText.data());
+    list.rowTexts[static_cast<std::size_t>(row - 1)] = list.recordText;
 }
 
 screen::WindowLook listLook() {
@@ -229,23 +233,17 @@ void paintList(std::uint32_t top) {
     }
 }
 
-void sayBarRecord(platform::Utterance::Politeness politeness, std::string_view lead) {
-    if (!platform::speechWanted()) return;
-    // The row as it shows, so that the file is read no more than without speech.
-    const screen::Region inside = screen::outputRegion();
-    std::string row;
-    for (int column = 0; column <= insideRight; ++column) {
-        row += static_cast<char>(
-            platform::readCell({inside.left - 1 + column, inside.top - 1 + listState().cursorRow}).character);
-    }
-    platform::say(politeness, std::string(lead) + screen::placeInList(screen::spokenText(row),
-                                                                      listState().cursorRecord + 1, substanceCount));
+namespace {
+
+// The record under the bar in words, from the text its row shows, with its
+// place ("caffeine, 60 of 179").
+std::string barRecordWords() {
+    const ListState& list = listState();
+    return screen::placeInList(screen::spokenText(list.rowTexts[static_cast<std::size_t>(list.cursorRow - 1)].data()),
+                               list.cursorRecord + 1, substanceCount);
 }
 
-void sayList() {
-    platform::nameScreen(listName);
-    sayBarRecord(platform::Utterance::Politeness::assertive, std::string(listName) + ". ");
-}
+}  // namespace
 
 int browseSubstances() {
     ListState& list = listState();
@@ -265,7 +263,8 @@ int browseSubstances() {
     list.cursorRecord = 0;
     list.cursorRow = 1;
     putBar();
-    sayList();
+    const screen::ShownScreen shown(
+        {.name = screen::phrase(screen::Phrase::organicSubstances), .focus = barRecordWords});
 
     for (;;) {
         setListStatusLine();
@@ -283,12 +282,18 @@ int browseSubstances() {
             barToRow(list, input.place);
         } else if (key == screen::command::enter) {
             showFormula();
+            shown.announce();
         } else if (key == screen::command::f7) {
-            searchSubstance();
+            if (searchSubstance()) {
+                screen::say(screen::Politeness::assertive,
+                            [] { return screen::phrase(screen::Phrase::found, {barRecordWords()}); });
+            } else {
+                shown.focusMoved();
+            }
         } else if (key == screen::command::escape) {
             break;
         }
-        if (movesBar(key)) sayBarRecord(platform::Utterance::Politeness::polite);
+        if (movesBar(key)) shown.focusMoved();
     }
     platform::closeFile(list.file);
     screen::closeWindow();

@@ -3,9 +3,7 @@
 // window with a cursor bar, scrolled, paged and searched with the keyboard.
 
 #include <cstdint>
-#include <string_view>
 
-#include "platform/speech.h"
 #include "screen/text_window.h"
 
 namespace organic {
@@ -34,12 +32,5 @@ void setListStatusLine();
 // Puts the bar on cursorRow, or takes it away.
 void putBar();
 void removeBar();
-
-// Says the record under the bar as the list shows it, with its place
-// ("caffeine, 60 of 179"), after `lead` (platform/speech.h).
-void sayBarRecord(platform::Utterance::Politeness politeness, std::string_view lead = {});
-// Names the list's screen and says it with the record under the bar, as the
-// list appears.
-void sayList();
 
 }  // namespace organic

@@ -1,6 +1,6 @@
 #include "organic/substance_messages.h"
 
-#include "platform/speech.h"
+#include "screen/announce.h"
 #include "screen/display_flags.h"
 #include "screen/message_box.h"
 #include "screen/spoken_text.h"
@@ -37,8 +37,7 @@ void openSearchingBox() {
                                           .shadowAttribute = screen::messageShadowAttribute});
     screen::fillWindow(' ', 0x4F);
     screen::writeAt(5, 1, 0xCE, searchingText);
-    if (platform::speechWanted())
-        platform::say(platform::Utterance::Politeness::assertive, screen::spokenText(searchingText));
+    screen::say(screen::Politeness::assertive, [] { return screen::spokenText(searchingText); });
 }
 
 void closeSearchingBox() { screen::closeWindow(); }

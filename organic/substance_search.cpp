@@ -2,12 +2,13 @@
 
 #include <array>
 #include <cstring>
+#include <string>
 
 #include "organic/list_state.h"
 #include "organic/name_folding.h"
 #include "organic/substance_list.h"
 #include "organic/substance_messages.h"
-#include "platform/speech.h"
+#include "screen/announce.h"
 #include "screen/input_form.h"
 #include "screen/text_window.h"
 
@@ -18,9 +19,12 @@ namespace {
 constexpr const char* fieldTemplate = "__________________________________________________";  // a name's positions
 static_assert(std::char_traits<char>::length(fieldTemplate) == nameWidth);
 
-// What the search says: its field's prompt, and the record it found.
-constexpr const char* spokenPrompt = "Search: type the beginning of a name, then press Enter. Esc cancels.";
-constexpr std::string_view spokenFound = "Found: ";
+// The search field's form, announced by its prompt while it runs.
+screen::KeyCommand runSearchField() {
+    const screen::ShownScreen field(
+        {.title = [] { return std::string(screen::phrase(screen::Phrase::searchPrompt)); }});
+    return screen::runForm();
+}
 
 // The search field in its dialog; the command that ended the form.
 screen::KeyCommand askForName(std::span<char> searchBuffer) {
@@ -28,8 +32,7 @@ screen::KeyCommand askForName(std::span<char> searchBuffer) {
     screen::showCursor();
     screen::beginForm(0x0F, 0x0F);
     screen::addField(5, 1, fieldTemplate, searchBuffer);
-    platform::say(platform::Utterance::Politeness::assertive, spokenPrompt);
-    const screen::KeyCommand ending = screen::runForm();
+    const screen::KeyCommand ending = runSearchField();
     screen::hideCursor();
     screen::closeWindow();
     return ending;
@@ -53,17 +56,13 @@ void showHit(const RecordText& rawCopy) {
     list.recordText = rawCopy;
     list.cursorRow = 1;
     putBar();
-    sayBarRecord(platform::Utterance::Politeness::assertive, spokenFound);
 }
 
 }  // namespace
 
-void searchSubstance() {
+bool searchSubstance() {
     std::array<char, nameWidth + 1> searchBuffer{};
-    if (askForName(searchBuffer) == screen::command::escape) {
-        sayBarRecord(platform::Utterance::Politeness::polite);
-        return;
-    }
+    if (askForName(searchBuffer) == screen::command::escape) return false;
     foldAccents(searchBuffer);
     lowerCase(searchBuffer);
     trimSpaces(searchBuffer);
@@ -86,14 +85,14 @@ void searchSubstance() {
         if (std::strncmp(list.recordText.data(), searchBuffer.data(), keyLength) == 0) {
             closeSearchingBox();
             showHit(rawCopy);
-            return;
+            return true;
         }
         if (platform::atEnd(list.file)) break;
     }
     closeSearchingBox();
     showSubstanceNotFound();
     list.cursorRecord = savedRecord;
-    sayBarRecord(platform::Utterance::Politeness::polite);
+    return false;
 }
 
 }  // namespace organic

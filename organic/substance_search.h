@@ -4,8 +4,9 @@
 namespace organic {
 
 // Asks for the beginning of a name and scans the index file from its first
-// record; the record found becomes the top row of the list under the bar.
-// Nothing found: a warning, and the list as it was.
-void searchSubstance();
+// record; the record found becomes the top row of the list under the bar
+// (true). Nothing found: a warning, and the list as it was; Esc: the list as
+// it was.
+bool searchSubstance();
 
 }  // namespace organic

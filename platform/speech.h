@@ -3,9 +3,11 @@
 // display and the sound. Screens say what they show when they appear and when
 // their focus moves, in short utterances of UTF-8 text; a host that reads
 // them out (a screen reader's live region, a speech service, a log) listens,
-// every other host ignores them. A screen asks speechWanted() before it works
-// out what to say, so that with nobody listening it does nothing more than
-// it would without speech (no extra file read, no text built).
+// every other host ignores them. The screens say it through
+// screen/announce.h, which asks speechWanted() before it builds any words, so
+// that with nobody listening the program does nothing more than it would
+// without speech (no extra file read, no text built); a host may begin or
+// stop listening at any time.
 
 #include <cstdint>
 #include <string_view>

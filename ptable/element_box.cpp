@@ -3,12 +3,12 @@
 #include <string>
 
 #include "graphics/graphics_system.h"
-#include "platform/speech.h"
 #include "ptable/element_speech.h"
 #include "ptable/table_screen.h"
 #include "screen/background.h"
 #include "screen/display_flags.h"
 #include "screen/message_box.h"
+#include "screen/spoken_phrases.h"
 #include "screen/text_output.h"
 #include "screen/text_screens.h"
 #include "screen/text_window.h"
@@ -25,7 +25,6 @@ ElementBoxState state;
 
 constexpr const char* boxTitle = " Brief description of the selected element  ";
 static_assert(std::char_traits<char>::length(boxTitle) == 44);  // the box's whole width, corners included
-constexpr std::string_view boxName = "Element description";
 
 // clang-format off
 constexpr screen::BoxLine elementDataMissing[] = {
@@ -52,9 +51,7 @@ void showRecord(const ElementRecord& record) {
     screen::printAt(3, 13, 0x1F, "Density:  %6s kg. m-3", record.density.data());
     screen::printAt(3, 15, 0x1F, "Oxidation states:  %15s", record.oxidationStates.data());
     screen::hideCursor();
-    platform::nameScreen(boxName);
-    if (platform::speechWanted()) screen::sayBox(spokenElement(record));
-    screen::closeOnKey();
+    screen::closeOnKey([&record] { return spokenElement(record); }, screen::phrase(screen::Phrase::elementDescription));
     screen::closeWindow();
 }
 

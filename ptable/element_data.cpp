@@ -52,21 +52,27 @@ int leadingNumber(std::string_view text) {
     return static_cast<int>(negative ? -value : value);
 }
 
-bool lookUpElement(platform::TextFile& file, int atomicNumber, ElementRecord& record) {
+bool readElementLine(platform::TextFile& file, ElementRecord& record, int& atomicNumber) {
     std::array<char, elementLineLength + 1> buffer{};
+    if (!platform::readLine(file, buffer)) return false;
+    const LineFields parsed = splitElementLine(std::string_view(buffer.data(), std::strlen(buffer.data())));
+    // Fields the line does not have show as empty texts, never as what an
+    // earlier element left in the slot.
     const auto slots = recordSlots(record);
-    while (platform::readLine(file, buffer)) {
-        const std::string_view line(buffer.data(), std::strlen(buffer.data()));
-        const LineFields parsed = splitElementLine(line);
-        copyInto(slots[0], parsed.fields[0]);
-        // Read from the whole field, so that blanks before the digits do not
-        // push them out of the slot.
-        if (leadingNumber(parsed.fields[0]) != atomicNumber) continue;
-        // Fields the line does not have show as empty texts, never as what
-        // an earlier element left in the slot.
-        for (int i = 1; i < elementFieldCount; ++i)
-            copyInto(slots[static_cast<std::size_t>(i)], parsed.fields[static_cast<std::size_t>(i)]);
-        return true;
+    for (std::size_t i = 0; i < slots.size(); ++i) copyInto(slots[i], parsed.fields[i]);
+    atomicNumber = leadingNumber(parsed.fields[0]);
+    return true;
+}
+
+bool lookUpElement(platform::TextFile& file, int atomicNumber, ElementRecord& record) {
+    ElementRecord line;
+    int number = 0;
+    while (readElementLine(file, line, number)) {
+        record.atomicNumber = line.atomicNumber;
+        if (number == atomicNumber) {
+            record = line;
+            return true;
+        }
     }
     return false;
 }

@@ -66,10 +66,16 @@ LineFields splitElementLine(std::string_view line);
 // an optional sign, digits up to the first other character; 0 without digits.
 int leadingNumber(std::string_view text);
 
+// Reads the next line of the open file into every slot of the record (empty
+// where the line has no field) and gives the atomic number its first field
+// reads as, read from the whole field, so that blanks before the digits do
+// not push them out of the slot. False when no line could be read.
+bool readElementLine(platform::TextFile& file, ElementRecord& record, int& atomicNumber);
+
 // Reads the open file from where it stands, line after line, writing the
 // atomic-number slot for each; stops at the first line whose first field
-// reads as `atomicNumber` and fills the other slots from it (empty where the line has
-// no field). False, with the other slots untouched, when no line matches.
+// reads as `atomicNumber` and fills the other slots from it. False, with the
+// other slots untouched, when no line matches.
 bool lookUpElement(platform::TextFile& file, int atomicNumber, ElementRecord& record);
 
 }  // namespace ptable

@@ -1,8 +1,9 @@
 #pragma once
-// What the periodic table and the element box say (platform/speech.h): an
+// What the periodic table and the element box say (screen/announce.h): an
 // element under the cursor as its name, symbol, atomic number, group and
 // period, and the element box line by line with its units in words. The
-// names come from the element data file, read only when somebody listens.
+// names come from the element data file's records, read as the element box
+// reads them, and only for a listener.
 
 #include <string>
 
@@ -10,11 +11,12 @@
 
 namespace ptable {
 
-// Reads the elements' names and symbols from the element data file when
-// somebody listens; does nothing otherwise. A file that cannot be read
-// leaves the cells to be said by symbol alone. Call it in text mode, where
-// the box of a device fault can be seen.
+// Reads the elements' names and symbols from the element data file: the
+// first line of each atomic number, as the element box finds it. A file that
+// cannot be read leaves the cells to be said by symbol alone.
 void learnElementNames();
+// Whether learnElementNames has run since resetElementNames.
+bool elementNamesLearnt();
 
 // The cell of an atomic number in words: "Iron, Fe, 26, group 8, period 4".
 std::string spokenCell(int atomicNumber);

@@ -1,12 +1,15 @@
 #include "ptable/periodic_table.h"
 
+#include <string>
+
 #include "graphics/graphics_system.h"
-#include "platform/speech.h"
 #include "ptable/element_box.h"
 #include "ptable/element_speech.h"
 #include "ptable/table_drawing.h"
 #include "ptable/table_screen.h"
 #include "ptable/transitions.h"
+#include "screen/announce.h"
+#include "screen/critical_error_box.h"
 #include "screen/key_reading.h"
 #include "screen/text_screens.h"
 
@@ -50,31 +53,32 @@ screen::Input tablePointer(const platform::PointerEvent& event) {
     return {screen::command::point, cell};
 }
 
-constexpr std::string_view tableName = "Periodic table";
-
-// The table as it appears, with the element under the cursor.
-void sayTable() {
-    platform::nameScreen(tableName);
-    if (platform::speechWanted())
-        platform::say(platform::Utterance::Politeness::assertive,
-                      std::string(tableName) + ". " + spokenCell(state.currentCell));
+// The cell under the cursor in words. Names not learnt yet mean that
+// listening began on the table itself: they are read now, on the graphics
+// screen, where the box of a device fault could not be seen.
+std::string cursorCellWords() {
+    if (!elementNamesLearnt()) screen::answerFaultsUnseen(learnElementNames);
+    return spokenCell(state.currentCell);
 }
 
-void moveCursorTo(int cell) {
+void moveCursorTo(int cell, const screen::ShownScreen& table) {
     const int old = state.currentCell;
     state.currentCell = cell;
     drawCell(old, CellLook::normal);
     highlightCell(state.currentCell);
-    if (platform::speechWanted()) platform::say(platform::Utterance::Politeness::polite, spokenCell(state.currentCell));
+    table.focusMoved();
 }
 
 }  // namespace
 
 int runPeriodicTable() {
-    learnElementNames();
+    // A listener hears the names: read while the text screen shows, where
+    // the box of a device fault on the way is seen.
+    resetElementNames();
+    if (screen::listening()) learnElementNames();
     screen::leaveTextScreens();
     buildTableScreen(entryTexts, state.currentCell);
-    sayTable();
+    const screen::ShownScreen table({.name = screen::phrase(screen::Phrase::periodicTable), .focus = cursorCellWords});
     // Keys typed ahead (the repeats of a held cursor key) are carried out one
     // after the other: the loop never empties the queue.
     for (screen::Input input = screen::readInput(tablePointer); input.command != screen::command::escape;
@@ -82,12 +86,12 @@ int runPeriodicTable() {
         const screen::KeyCommand command = input.command;
         CursorMove move = CursorMove::up;
         if (cursorMoveOf(command, move)) {
-            moveCursorTo(cellAfter(state.currentCell, move));
+            moveCursorTo(cellAfter(state.currentCell, move), table);
         } else if (command == screen::command::point) {
-            moveCursorTo(input.place);
+            moveCursorTo(input.place, table);
         } else if (command == screen::command::enter) {
             showElementBox(state.currentCell);
-            sayTable();
+            table.announce();
         }
     }
     graphics::closeGraphics();

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "platform/sound.h"
-#include "platform/speech.h"
 #include "platform/text_file.h"
 #include "screen/display_flags.h"
 #include "screen/kamenicky.h"
@@ -22,6 +21,8 @@ struct CriticalErrors {
     // The error value the failed operation reports; the buttons set it and it
     // is kept from one error to the next.
     std::uint8_t resultValue = 2;
+    // Faults are answered without the box (answerFaultsUnseen).
+    bool unseen = false;
 };
 
 CriticalErrors criticalErrors;
@@ -99,12 +100,13 @@ static_assert(std::char_traits<char>::length(buttonBottoms) == 33);
 
 constexpr auto cancelGlyph = toKamenicky("Zrušit");
 constexpr const char* cancelPlain = "Zrusit";
+constexpr const char* cancelSpoken = "Zrušit";  // with its accent, whichever glyph set shows it
 
 constexpr std::uint8_t boxAttribute = 0x4E;  // yellow on red
 
-// What the box says: always its Czech with the accents, whichever glyph set shows it.
+// What the box says: always its Czech with the accents, whichever glyph set
+// shows it.
 constexpr const char* spokenTitle = "Chyba!";
-constexpr const char* spokenButtons[] = {"Opakovat", "Zrušit", "Ignorovat"};
 
 // The alarm: 900 Hz, 1500 Hz, 900 Hz, 150 ms each.
 void soundAlarm() {
@@ -171,20 +173,27 @@ int takeChoice() {
 void runButtons(std::uint8_t code, bool notDisk, std::uint8_t drive) {
     createMenu({}, {}, MenuType::horizontal);  // in the window open around it
     addMenuItem(6, 5, "Opakovat", 'O', 1, false, takeChoice);
-    addMenuItem(18, 5, glyphMode() ? cancelGlyph.data() : cancelPlain, 'Z', 2, false, takeChoice);
+    addMenuItem(18, 5, glyphMode() ? cancelGlyph.data() : cancelPlain, 'Z', 2, false, takeChoice, cancelSpoken);
     addMenuItem(28, 5, "Ignorovat", 'I', 3, false, takeChoice);
     setMenuColours({.normal = boxAttribute, .hotkey = 0x4F, .inactive = 0x00, .selected = 0x0F});
-    if (platform::speechWanted()) nameMenu(spokenMessage(code, notDisk, drive), spokenButtons);
+    nameMenu({}, [code, notDisk, drive] { return spokenMessage(code, notDisk, drive); });
     runMenu();
 }
 
 std::uint8_t answerDeviceFault(const platform::DeviceFault& fault) {
+    if (criticalErrors.unseen) return criticalErrors.resultValue;  // as Esc answers the box
     return criticalErrorBox(fault.code, fault.notDisk, fault.drive);
 }
 
 }  // namespace
 
 void installCriticalErrorHandler() { platform::setDeviceErrorHook(answerDeviceFault); }
+
+void answerFaultsUnseen(void (*work)()) {
+    criticalErrors.unseen = true;
+    work();
+    criticalErrors.unseen = false;
+}
 
 std::uint8_t criticalErrorBox(std::uint8_t code, bool notDisk, std::uint8_t drive) {
     hideCursor();

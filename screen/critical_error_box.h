@@ -12,6 +12,11 @@ namespace screen {
 // Makes criticalErrorBox the program's answer to device faults.
 void installCriticalErrorHandler();
 
+// Runs `work` with the device faults it meets answered as Esc answers the
+// box, without showing it: for a file read on a graphics screen, where the
+// box could not be seen.
+void answerFaultsUnseen(void (*work)());
+
 // Shows the box for one fault (code 0..15; notDisk: the device is a printer;
 // drive 0 = A, 1 = B, ...), takes the user's choice, and returns the result
 // value: what the chosen button set, or, after Esc, what an earlier error set

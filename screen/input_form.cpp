@@ -4,7 +4,7 @@
 #include <optional>
 #include <utility>
 
-#include "platform/speech.h"
+#include "screen/announce.h"
 #include "screen/spoken_text.h"
 #include "screen/text_output.h"
 #include "screen/text_window.h"
@@ -172,9 +172,8 @@ Input fieldPointer(const platform::PointerEvent& event) {
 // What an edit says: the character typed, removed or moved onto, and the
 // typing mode after Ins.
 void sayCharacter(char c) {
-    if (platform::speechWanted()) platform::say(platform::Utterance::Politeness::polite, spokenCharacter(c));
+    say(Politeness::polite, [c] { return spokenCharacter(c); });
 }
-constexpr const char* spokenInsertMode[] = {"Overwrite", "Insert"};
 
 constexpr KeyCommand comma = ',';
 constexpr KeyCommand fullStop = '.';
@@ -222,7 +221,7 @@ KeyCommand editField(InputField& field, std::uint8_t activeAttribute) {
                 break;
             case command::insert:
                 forms.insertMode = !forms.insertMode;
-                platform::say(platform::Utterance::Politeness::polite, spokenInsertMode[forms.insertMode ? 1 : 0]);
+                say(Politeness::polite, forms.insertMode ? Phrase::insertMode : Phrase::overwriteMode);
                 break;
             case 0:  // no character at all: nothing to store
             case command::ctrlN:

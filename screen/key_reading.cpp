@@ -7,6 +7,7 @@
 #include "platform/keyboard.h"
 #include "platform/scan_codes.h"
 #include "platform/sound.h"
+#include "screen/announce.h"
 
 namespace screen {
 
@@ -50,6 +51,7 @@ KeyCommand commandFor(std::uint8_t character, std::uint8_t scan) {
 }
 
 Input readInput(PointerMap map) {
+    waitingForInput();
     for (;;) {
         platform::waitUntilInputWaiting();
         if (platform::queuedKeyCount() > 0) {
@@ -88,6 +90,7 @@ bool keyOrClickWaiting() {
 }  // namespace
 
 void waitKey() {
+    waitingForInput();
     platform::pauseMs(5);
     while (!keyOrClickWaiting()) platform::pauseUntilInput(100);
     flushKeys();

@@ -4,9 +4,9 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "platform/speech.h"
 #include "screen/key_reading.h"
 #include "screen/spoken_text.h"
 #include "screen/text_output.h"
@@ -22,8 +22,8 @@ struct Menu {
     Rect rect;
     WindowLook look;
     MenuColours colours;
-    std::string spokenName;                    // empty: the menu says nothing when it starts
-    std::span<const char* const> spokenItems;  // UTF-8, by item; the drawn texts where missing
+    std::string_view screenName;
+    Words title;
 };
 
 struct Menus {
@@ -107,14 +107,9 @@ std::optional<std::size_t> findHotkey(const Menu& menu, std::size_t selected, Ke
 
 // An item in words, with its place in the menu.
 std::string spokenItem(const Menu& menu, std::size_t item) {
-    const std::string text =
-        item < menu.spokenItems.size() ? std::string(menu.spokenItems[item]) : spokenText(menu.items[item].text);
+    const MenuItem& entry = menu.items[item];
+    const std::string text = entry.spoken != nullptr ? std::string(entry.spoken) : spokenText(entry.text);
     return placeInList(text, item + 1, menu.items.size());
-}
-
-void sayMenuStart(const Menu& menu, std::size_t selected) {
-    if (!platform::speechWanted() || menu.spokenName.empty()) return;
-    platform::say(platform::Utterance::Politeness::assertive, menu.spokenName + ". " + spokenItem(menu, selected));
 }
 
 // The cells an item takes on its row: its bar, or its label when wider.
@@ -149,6 +144,47 @@ Input menuPointer(const platform::PointerEvent& event) {
     return {};
 }
 
+// Moves the bar until an item is chosen (its index) or Esc (none).
+std::optional<std::size_t> chooseItem(const Menu& menu) {
+    std::size_t selected = firstActive(menu);
+    drawSelected(menu, menu.items[selected]);
+    const ShownScreen shown({.name = menu.screenName, .title = menu.title, .focus = [&menu, &selected] {
+                                 return spokenItem(menu, selected);
+                             }});
+    flushKeys();
+
+    const KeyCommand previousKey = menu.type == MenuType::horizontal ? command::left : command::up;
+    const KeyCommand nextKey = menu.type == MenuType::horizontal ? command::right : command::down;
+    auto select = [&menu, &selected, &shown](std::size_t item) {
+        drawUnselected(menu, menu.items[selected], true);
+        selected = item;
+        drawSelected(menu, menu.items[selected]);
+        shown.focusMoved();
+    };
+    for (;;) {
+        const KeyCommand key = readInput(menuPointer).command;
+        flushKeys();
+        if (key == previousKey) {
+            select(step(menu, selected, Direction::backward));
+        } else if (key == nextKey) {
+            select(step(menu, selected, Direction::forward));
+        } else if (key == command::pageUp || key == command::home) {
+            select(firstActive(menu));
+        } else if (key == command::pageDown || key == command::end) {
+            select(lastActive(menu));
+        } else if (key == command::enter) {
+            return selected;
+        } else if (key == command::escape) {
+            return std::nullopt;
+        } else if (key != command::up && key != command::down && key != command::left && key != command::right) {
+            if (const std::optional<std::size_t> found = findHotkey(menu, selected, key)) {
+                select(*found);
+                return selected;
+            }
+        }
+    }
+}
+
 }  // namespace
 
 int createMenu(Rect rect, WindowLook look, MenuType type) {
@@ -163,9 +199,9 @@ int createMenu(Rect rect, WindowLook look, MenuType type) {
 }
 
 int addMenuItem(std::uint8_t x, std::uint8_t y, const char* text, std::uint8_t hotkey, std::uint8_t id, bool inactive,
-                MenuAction action) {
+                MenuAction action, const char* spoken) {
     if (!menus.current) return -1;
-    menus.current->items.push_back(MenuItem{text, action, inactive, x, y, hotkey, id});
+    menus.current->items.push_back(MenuItem{text, action, inactive, x, y, hotkey, id, spoken});
     return 1;
 }
 
@@ -174,10 +210,10 @@ void setMenuColours(const MenuColours& colours) {
     menus.current->colours = colours;
 }
 
-void nameMenu(std::string_view spokenName, std::span<const char* const> spokenItems) {
-    if (!menus.current || !platform::speechWanted()) return;
-    menus.current->spokenName = spokenName;
-    menus.current->spokenItems = spokenItems;
+void nameMenu(std::string_view screenName, Words title) {
+    if (!menus.current) return;
+    menus.current->screenName = screenName;
+    menus.current->title = std::move(title);
 }
 
 void runMenu() {
@@ -198,44 +234,12 @@ void runMenu() {
         return;
     }
     for (const MenuItem& item : menu.items) drawUnselected(menu, item, false);
-    std::size_t selected = firstActive(menu);
-    drawSelected(menu, menu.items[selected]);
-    sayMenuStart(menu, selected);
-    flushKeys();
-
-    const KeyCommand previousKey = menu.type == MenuType::horizontal ? command::left : command::up;
-    const KeyCommand nextKey = menu.type == MenuType::horizontal ? command::right : command::down;
-    auto select = [&menu, &selected](std::size_t item) {
-        drawUnselected(menu, menu.items[selected], true);
-        selected = item;
-        drawSelected(menu, menu.items[selected]);
-        if (platform::speechWanted())
-            platform::say(platform::Utterance::Politeness::polite, spokenItem(menu, selected));
-    };
-    for (;;) {
-        const KeyCommand key = readInput(menuPointer).command;
-        flushKeys();
-        if (key == previousKey) {
-            select(step(menu, selected, Direction::backward));
-        } else if (key == nextKey) {
-            select(step(menu, selected, Direction::forward));
-        } else if (key == command::pageUp || key == command::home) {
-            select(firstActive(menu));
-        } else if (key == command::pageDown || key == command::end) {
-            select(lastActive(menu));
-        } else if (key == command::enter) {
-            break;
-        } else if (key == command::escape) {
-            finish();
-            return;
-        } else if (key != command::up && key != command::down && key != command::left && key != command::right) {
-            if (const std::optional<std::size_t> found = findHotkey(menu, selected, key)) {
-                select(*found);
-                break;
-            }
-        }
+    const std::optional<std::size_t> chosen = chooseItem(menu);
+    if (!chosen) {
+        finish();
+        return;
     }
-    menus.lastChosen = menu.items[selected];
+    menus.lastChosen = menu.items[*chosen];
     finish();
     if (menus.lastChosen.action != nullptr) menus.lastChosen.action();
 }

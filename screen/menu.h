@@ -5,9 +5,9 @@
 // action runs. Menus are built and run one at a time, last in, first out.
 
 #include <cstdint>
-#include <span>
 #include <string_view>
 
+#include "screen/announce.h"
 #include "screen/text_window.h"
 
 namespace screen {
@@ -28,6 +28,9 @@ struct MenuItem {
     std::uint8_t y = 0;
     std::uint8_t hotkey = 0;
     std::uint8_t id = 0;
+    // The item as it is said (UTF-8) where its drawn text does not read
+    // well; nullptr: its drawn text.
+    const char* spoken = nullptr;
 };
 
 // Creates a menu and makes it current: 1, or -1 when memory runs out. A
@@ -36,7 +39,7 @@ struct MenuItem {
 int createMenu(Rect rect, WindowLook look, MenuType type);
 // Appends an item to the current menu: 1, or -1 when memory runs out.
 int addMenuItem(std::uint8_t x, std::uint8_t y, const char* text, std::uint8_t hotkey, std::uint8_t id, bool inactive,
-                MenuAction action);
+                MenuAction action, const char* spoken = nullptr);
 struct MenuColours {
     std::uint8_t barWidth = 0;  // the width of the selection bar minus one (0: as wide as the text)
     std::uint8_t normal = 0;    // an item's text
@@ -45,13 +48,12 @@ struct MenuColours {
     std::uint8_t selected = 0;  // the bar
 };
 void setMenuColours(const MenuColours& colours);
-// What the current menu says when it starts (platform/speech.h): its name,
-// said with the entry under the bar and its place ("Main menu. Periodic
-// table, 1 of 4"); each move then says the new entry. spokenItems, in the
-// order the items were added, are UTF-8 words for items whose text does not
-// read well as drawn; without them an item says its text. Nothing is kept
-// when nobody listens.
-void nameMenu(std::string_view spokenName, std::span<const char* const> spokenItems = {});
+// How the current menu is announced (screen/announce.h): as the screen it
+// makes (screenName, "Main menu"), or by a title said in place of a name (a
+// box's message), with the item under the bar and its place ("Main menu.
+// Periodic table, 1 of 4"); each move then says the new item. A menu given
+// neither is announced by its item alone.
+void nameMenu(std::string_view screenName, Words title = {});
 // Runs the current menu until an item is chosen (and its action has
 // returned) or Esc; the menu created before it becomes current again.
 void runMenu();

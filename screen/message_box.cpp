@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/speech.h"
 #include "screen/display_flags.h"
 #include "screen/key_reading.h"
 #include "screen/spoken_text.h"
@@ -15,9 +14,11 @@ namespace {
 
 constexpr const char* warningTitle = "              Warning !              ";
 
-// What a box says besides its text.
-constexpr const char* spokenWarningTitle = "Warning!";
-constexpr const char* spokenPressAnyKey = "Press any key to continue.";
+// A box's words, a sentence however they end, and that a key closes it.
+std::string closingOnKey(std::string words) {
+    if (!words.empty() && words.back() != '.' && words.back() != '!') words += '.';
+    return phrase(Phrase::boxClosesOnKey, {words});
+}
 
 }  // namespace
 
@@ -30,36 +31,28 @@ void showWarning(const WarningBox& box) {
     fillWindow(' ', 0x4E);
     writeTitle(1, 0, 0x70, warningTitle);
     for (const BoxLine& line : box.lines) writeAt(line.x, line.y, line.attribute, line.text);
-    sayBox(box.lines, spokenWarningTitle);
-    closeOnKey();
+    closeOnKey([lines = box.lines] { return phrase(Phrase::warningBox, {spokenLines(lines)}); });
 }
 
 void showPressAnyKey() {
     setStatusLine(" Please press any key to continue.                                              ");
 }
 
-void closeOnKey() {
+void closeOnKey(const Words& words, std::string_view screenName) {
+    const ShownScreen box({.name = screenName, .title = [&words] { return closingOnKey(words()); }});
     showPressAnyKey();
     waitKey();
     closeWindow();
 }
 
-void sayBox(std::string_view words) {
-    if (!platform::speechWanted()) return;
-    std::string box(words);
-    if (!box.empty() && box.back() != '.' && box.back() != '!') box += '.';
-    platform::say(platform::Utterance::Politeness::assertive, box + " " + spokenPressAnyKey);
-}
-
-void sayBox(std::span<const BoxLine> lines, std::string_view title) {
-    if (!platform::speechWanted()) return;
-    std::string words(title);
+std::string spokenLines(std::span<const BoxLine> lines) {
+    std::string words;
     for (const BoxLine& line : lines) {
         const std::string text = spokenText(line.text);
         if (!words.empty() && !text.empty()) words += ' ';
         words += text;
     }
-    sayBox(words);
+    return words;
 }
 
 }  // namespace screen

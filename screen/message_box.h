@@ -5,7 +5,10 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
+
+#include "screen/announce.h"
 
 namespace screen {
 
@@ -30,13 +33,12 @@ constexpr std::uint8_t messageShadowAttribute = 0x08;
 
 // The press-any-key prompt on the status line.
 void showPressAnyKey();
-// How every message box ends: the prompt, a key, the box closed.
-void closeOnKey();
+// How every message box ends: it is announced (screen/announce.h) with its
+// words and that a key closes it, as the screen named screenName if it is
+// one ("Element description"); the prompt, a key, the box closed.
+void closeOnKey(const Words& words, std::string_view screenName = {});
 
-// Says a box's whole text, then that a key closes it (platform/speech.h):
-// UTF-8 words, or the box's lines read out in order under an optional title.
-// The lines are put into words only when somebody listens.
-void sayBox(std::string_view words);
-void sayBox(std::span<const BoxLine> lines, std::string_view title = {});
+// A box's lines, read out in order.
+std::string spokenLines(std::span<const BoxLine> lines);
 
 }  // namespace screen

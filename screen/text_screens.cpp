@@ -1,7 +1,7 @@
 #include "screen/text_screens.h"
 
 #include "platform/process.h"
-#include "platform/speech.h"
+#include "screen/announce.h"
 #include "screen/display_flags.h"
 #include "screen/glyph_installation.h"
 #include "screen/keyboard_layer.h"
@@ -20,7 +20,7 @@ void leaveTextScreens() {
 }
 
 void exitProgram(int status) {
-    platform::say(platform::Utterance::Politeness::assertive, "End of Elemarium.");
+    say(Politeness::assertive, Phrase::endOfProgram);
     leaveTextScreens();
     showCursor();
     platform::endProgram(status);

@@ -4,19 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "tests/support/scratch_directory.h"
 #include "tests/support/test_host.h"
 
 namespace {
 
-// Without a listener no names are learnt: a cell says its symbol as the table
-// shows it, its number, and its place in the table.
+// Without the names learnt, a cell says its symbol as the table shows it, its
+// number, and its place in the table.
 TEST(SpokenCell, GroupAndPeriodFromTheTable) {
     testing_support::MachineFixture machine;
     ptable::resetElementNames();
-    ptable::learnElementNames();
     struct Case {
         int atomicNumber;
         const char* said;
@@ -35,6 +36,24 @@ TEST(SpokenCell, GroupAndPeriodFromTheTable) {
         {113, ""},
     };
     for (const Case& c : cases) EXPECT_EQ(ptable::spokenCell(c.atomicNumber), c.said) << c.atomicNumber;
+}
+
+// The names come from the records of the element data file as the element box
+// reads them: the first line of an atomic number, read from its whole field.
+TEST(SpokenCell, NamesFromTheFirstLineOfEachNumber) {
+    testing_support::MachineFixture machine;
+    testing_support::ScratchDirectory directory{"element-names"};
+    std::FILE* file = std::fopen("prvkyus.dat", "wb");
+    std::fputs("2|a|He|4|1|2|-|Helium|1|0\n  26|b|Fe|56|1|2|-|Iron|1|0\n2|c|Xx|4|1|2|-|Other|1|0\n", file);
+    std::fclose(file);
+    ptable::learnElementNames();
+    EXPECT_TRUE(ptable::elementNamesLearnt());
+    EXPECT_EQ(ptable::spokenCell(2), "Helium, He, 2, group 18, period 1");
+    EXPECT_EQ(ptable::spokenCell(26), "Iron, Fe, 26, group 8, period 4");
+    EXPECT_EQ(ptable::spokenCell(1), "H, 1, group 1, period 1");  // no line of its own
+    ptable::resetElementNames();
+    EXPECT_FALSE(ptable::elementNamesLearnt());
+    EXPECT_EQ(ptable::spokenCell(2), "He, 2, group 18, period 1");
 }
 
 ptable::ElementRecord record(const char* name, const char* symbol, const char* mass, const char* melting,
