@@ -13,7 +13,7 @@ namespace bench_support {
 class IdleHost final : public platform::Host {
 public:
     void pause(std::uint32_t) override {}
-    void waitForInput() override {}
+    void waitForInput(platform::Awaited) override {}
     void pollInput() override {}
     void sound(platform::SoundEvent) override {}
     [[noreturn]] void endProgram(int) override { std::abort(); }

@@ -16,6 +16,7 @@
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "ptable/element_box.h"
+#include "ptable/element_data.h"
 #include "ptable/table_drawing.h"
 #include "ptable/table_frame.h"
 #include "ptable/table_screen.h"
@@ -28,7 +29,7 @@ namespace {
 class KeyAlwaysReadyHost final : public platform::Host {
 public:
     void pause(std::uint32_t) override {}
-    void waitForInput() override { pressSpace(); }
+    void waitForInput(platform::Awaited) override { pressSpace(); }
     void pollInput() override { pressSpace(); }
     void sound(platform::SoundEvent) override {}
     [[noreturn]] void endProgram(int) override { std::abort(); }
@@ -78,7 +79,8 @@ void EnterToTableRoundTrip(benchmark::State& state) {
     const std::filesystem::path directory =
         std::filesystem::temp_directory_path() / ("elemarium-bench-table-" + std::to_string(::getpid()));
     std::filesystem::create_directories(directory);
-    std::filesystem::copy_file(std::filesystem::path(ELEMARIUM_DATA_DIR) / "prvkyus.dat", directory / "prvkyus.dat",
+    std::filesystem::copy_file(std::filesystem::path(ELEMARIUM_DATA_DIR) / ptable::elementDataFileName,
+                               directory / ptable::elementDataFileName,
                                std::filesystem::copy_options::overwrite_existing);
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(directory);

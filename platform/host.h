@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/input.h"
 #include "platform/speech.h"
 
 namespace platform {
@@ -30,10 +31,13 @@ public:
     // as soon as a key or a pointer event has been queued. A host whose input
     // cannot arrive during a pause just pauses.
     virtual void pauseUntilInput(std::uint32_t pauseMs) { pause(pauseMs); }
-    // A blocking read found no input queued (platform::inputQueued, or the
-    // key queue alone where the reader takes only keys). Returns when a
-    // queue may hold an entry (the caller checks again).
-    virtual void waitForInput() = 0;
+    // A blocking read found none of the input it takes queued
+    // (platform::inputQueued(awaited)). Returns once such input is queued,
+    // or, for a host that feeds its input a step at a time, after a step;
+    // the caller checks again. Input of another kind that is queued (a
+    // pointer event while a key is awaited) is no reason to return: the
+    // caller would only call again at once.
+    virtual void waitForInput(Awaited awaited) = 0;
     // A test for waiting input found the queues empty. Returns at once, after
     // delivering whatever input is due.
     virtual void pollInput() = 0;

@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "platform/host.h"
+#include "platform/input.h"
 #include "platform/machine.h"
 #include "platform/machine_parts.h"
 #include "platform/scan_codes.h"
@@ -63,7 +64,7 @@ void deliverKey(const KeyEvent& event) {
 }
 
 KeyEntry readKey() {
-    while (keyboard.queue.empty()) host().waitForInput();
+    while (keyboard.queue.empty()) host().waitForInput(Awaited::key);
     const KeyEntry entry = keyboard.queue.front();
     keyboard.queue.pop_front();
     return entry;

@@ -31,11 +31,11 @@ void HeadlessHost::pause(std::uint32_t pauseMs) {
 // is carried out whenever the program waits for a key and none is queued.
 // A poll is answered alike: the script does not know whether the program
 // blocks or only looks.
-void HeadlessHost::waitForInput() {
-    if (!platform::inputQueued()) feedNextStep();
+void HeadlessHost::waitForInput(platform::Awaited awaited) {
+    if (!platform::inputQueued(awaited)) feedNextStep();
 }
 
-void HeadlessHost::pollInput() { waitForInput(); }
+void HeadlessHost::pollInput() { waitForInput(platform::Awaited::anyInput); }
 
 void HeadlessHost::feedNextStep() {
     while (nextStep_ < script_.steps.size()) {

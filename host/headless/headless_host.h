@@ -36,7 +36,7 @@ public:
     HeadlessHost& operator=(const HeadlessHost&) = delete;
 
     void pause(std::uint32_t pauseMs) override;
-    void waitForInput() override;
+    void waitForInput(platform::Awaited awaited) override;
     void pollInput() override;
     void sound(platform::SoundEvent event) override;
     // What the program says goes to this file, once it is given (options.h).

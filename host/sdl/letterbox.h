@@ -2,7 +2,10 @@
 // Where the PC display goes in the window: the largest rectangle of a PC
 // monitor's 4:3 shape, centred, with black bars around it; or, for square
 // pixels, the picture at the largest whole multiple of its size. And the
-// window's first size, a whole multiple of the graphics screen.
+// window's first size, a whole multiple of the graphics screen, from what the
+// desktop reports.
+
+#include <optional>
 
 #include "platform/display_render.h"
 
@@ -60,6 +63,21 @@ constexpr WindowSize firstWindowSize(int usableWidth, int usableHeight, int pict
     int factor = across < down ? across : down;
     if (factor < 1) factor = 1;
     return {pictureWidth * factor, pictureHeight * factor};
+}
+
+// The window opens at a whole multiple of the graphics screen, a PC
+// monitor's 4:3, as large as the desktop allows (so that the first look is
+// crisp), and may be made no smaller than the graphics screen.
+constexpr WindowSize graphicsScreen{640, 480};
+// Room left on the desktop for the window's title bar and frame.
+constexpr int titleBarHeight = 32;
+
+// The window's first size from the usable area the desktop reports; the
+// graphics screen once where it reports none.
+constexpr WindowSize openingWindowSize(std::optional<WindowSize> usableArea) {
+    if (!usableArea) return graphicsScreen;
+    return firstWindowSize(usableArea->width, usableArea->height, graphicsScreen.width, graphicsScreen.height,
+                           titleBarHeight);
 }
 
 }  // namespace sdl

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "graphics/operation_sink.h"
+#include "host/core/picture_point.h"
 #include "host/sdl/picture_key.h"
 #include "host/sdl/sdl_keys.h"
 #include "platform/input.h"
@@ -29,12 +30,6 @@ constexpr std::string_view speechOff = "Speech off.";
 // A program that polls for keys in a busy loop while it draws sees its
 // display at most this often; a wait shows it at once.
 constexpr std::uint64_t pollPresentIntervalMs = 15;
-
-std::optional<std::uint64_t> earliest(std::optional<std::uint64_t> a, std::optional<std::uint64_t> b) {
-    if (!a) return b;
-    if (!b) return a;
-    return std::min(*a, *b);
-}
 
 // The text the layout typed with the key press just taken from the queue:
 // SDL queues it as the very next event.
@@ -55,34 +50,11 @@ SdlHost::SdlHost(ProgramWindow& window, FirstFrame firstFrame, std::string start
 
 SdlHost::~SdlHost() { graphics::setOperationSink(nullptr); }
 
-void SdlHost::pause(std::uint32_t pauseMs) {
-    const std::uint64_t deadline = SDL_GetTicks64() + pauseMs;
-    for (;;) {
-        handlePendingEvents();
-        present();
-        if (SDL_GetTicks64() >= deadline) return;
-        waitForEvents(deadline);
-    }
-}
+void SdlHost::pause(std::uint32_t pauseMs) { host_core::pause(*this, pauseMs); }
 
-void SdlHost::pauseUntilInput(std::uint32_t pauseMs) {
-    const std::uint64_t deadline = SDL_GetTicks64() + pauseMs;
-    for (;;) {
-        handlePendingEvents();
-        present();
-        if (platform::inputQueued() || SDL_GetTicks64() >= deadline) return;
-        waitForEvents(deadline);
-    }
-}
+void SdlHost::pauseUntilInput(std::uint32_t pauseMs) { host_core::pauseUntilInput(*this, pauseMs); }
 
-void SdlHost::waitForInput() {
-    for (;;) {
-        handlePendingEvents();
-        if (platform::inputQueued()) return;
-        present();
-        waitForEvents(std::nullopt);
-    }
-}
+void SdlHost::waitForInput(platform::Awaited awaited) { host_core::waitForInput(*this, awaited); }
 
 void SdlHost::pollInput() {
     handlePendingEvents();
@@ -115,14 +87,19 @@ void SdlHost::showPointerAsDue() {
     pointerShown_ = shown;
 }
 
-void SdlHost::waitForEvents(std::optional<std::uint64_t> deadlineMs) {
-    const std::uint64_t now = SDL_GetTicks64();
-    const std::optional<std::uint64_t> wakeAt = earliest(earliest(deadlineMs, pointerVisibility_.nextChange()),
-                                                         earliest(window_.nextChange(now), speaker_.nextSettle()));
+std::uint64_t SdlHost::nowMs() { return SDL_GetTicks64(); }
+
+std::optional<std::uint64_t> SdlHost::nextOwnChange(std::uint64_t /*nowMs*/) {
+    return host_core::earliest(host_core::earliest(window_.nextNoticeEnd(), pointerVisibility_.nextChange()),
+                               speaker_.nextSettle());
+}
+
+void SdlHost::sleepUntil(std::optional<std::uint64_t> wakeAtMs) {
     SDL_Event event{};
     int got = 0;
-    if (wakeAt) {
-        const std::uint64_t timeout = *wakeAt > now ? *wakeAt - now : 0;
+    if (wakeAtMs) {
+        const std::uint64_t now = SDL_GetTicks64();
+        const std::uint64_t timeout = *wakeAtMs > now ? *wakeAtMs - now : 0;
         got = SDL_WaitEventTimeout(&event, static_cast<int>(std::min<std::uint64_t>(timeout, 0x7FFFFFFF)));
     } else {
         got = SDL_WaitEvent(&event);
@@ -253,10 +230,9 @@ void SdlHost::handleWheel(const SDL_MouseWheelEvent& wheel) {
 }
 
 void SdlHost::deliverPointerAt(platform::PointerAction action, bool doubleClick, int windowX, int windowY) {
-    const std::optional<PicturePoint> point = window_.pictureAt(windowX, windowY);
-    if (!point) return;
-    const platform::ScreenPoint at = platform::screenPointAt(point->x, point->y);
-    platform::deliverPointer({action, doubleClick, at.x, at.y});
+    if (const std::optional<host_core::PicturePoint> point = window_.pictureAt(windowX, windowY)) {
+        host_core::deliverPointerAt(*point, action, doubleClick);
+    }
 }
 
 }  // namespace sdl

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "host/core/pointer_visibility.h"
+#include "host/core/waiting.h"
 #include "host/pictures/graphics_recording.h"
 #include "host/sdl/desktop_speech.h"
 #include "host/sdl/sdl_audio.h"
@@ -22,7 +24,8 @@ namespace sdl {
 // (for measuring start-up).
 enum class FirstFrame : std::uint8_t { keepRunning, exitAfter };
 
-class SdlHost final : public platform::Host {
+// The waits are host/core's loops over the host's primitives.
+class SdlHost final : public platform::Host, private host_core::WaitingHost {
 public:
     // startDirectory: where the program was started, the last place for the picture key's pictures.
     // The host's recording is the graphics layer's operation sink while the host lives.
@@ -33,7 +36,7 @@ public:
 
     void pause(std::uint32_t pauseMs) override;
     void pauseUntilInput(std::uint32_t pauseMs) override;
-    void waitForInput() override;
+    void waitForInput(platform::Awaited awaited) override;
     void pollInput() override;
     void sound(platform::SoundEvent event) override;
     [[noreturn]] void endProgram(int status) override;
@@ -58,10 +61,16 @@ private:
     // position is on the bars around the picture.
     void deliverPointerAt(platform::PointerAction action, bool doubleClick, int windowX, int windowY);
     void showPointerAsDue();
-    // Sleeps until an event arrives (and handles it with any that follow) or
-    // the deadline, a blink flip or the end of a bell comes.
-    void waitForEvents(std::optional<std::uint64_t> deadlineMs);
-    void present();
+
+    // The primitives of the waits (host_core::WaitingHost).
+    std::uint64_t nowMs() override;
+    void takeArrivedInput() override { handlePendingEvents(); }
+    void present() override;
+    // A notice in the title running out, the arrow hiding, the end of a bell.
+    std::optional<std::uint64_t> nextOwnChange(std::uint64_t /*nowMs*/) override;
+    // Sleeps in SDL's event wait, and handles the event that woke it with any that follow.
+    void sleepUntil(std::optional<std::uint64_t> wakeAtMs) override;
+
     void savePicture();
 
     ProgramWindow& window_;
@@ -71,7 +80,7 @@ private:
     std::optional<std::uint64_t> lastPresentMs_;  // none before the first frame
     // The drawing operations, kept for the SVG of the picture key.
     pictures::GraphicsRecording recording_;
-    PointerVisibility pointerVisibility_;
+    host_core::PointerVisibility pointerVisibility_;
     bool pointerShown_ = true;
     DesktopSpeech speech_;
     bool complainedOfNoSpeech_ = false;

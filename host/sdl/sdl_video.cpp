@@ -16,15 +16,6 @@ namespace sdl {
 namespace {
 
 constexpr const char* windowTitle = "Elemarium 2.0";
-// The window opens at a whole multiple of the graphics screen, a PC
-// monitor's 4:3, as large as the desktop allows (so that the first look is
-// crisp), and may be made no smaller than it.
-constexpr int graphicsWidth = 640;
-constexpr int graphicsHeight = 480;
-// Room left on the desktop for the window's title bar and frame.
-constexpr int titleBarHeight = 32;
-constexpr int minimumWidth = 640;
-constexpr int minimumHeight = 480;
 constexpr std::uint64_t noticeMs = 4000;
 
 // The window's pixels are 32-bit 0xRRGGBB like the rendered display, so the
@@ -84,13 +75,14 @@ bool ProgramWindow::open() {
         SDL_SetError("no window system to show the window on");
         return false;
     }
-    SDL_Rect usable{0, 0, graphicsWidth, graphicsHeight + titleBarHeight};
-    SDL_GetDisplayUsableBounds(0, &usable);
-    const WindowSize size = firstWindowSize(usable.w, usable.h, graphicsWidth, graphicsHeight, titleBarHeight);
+    SDL_Rect usable{};
+    const WindowSize size = openingWindowSize(SDL_GetDisplayUsableBounds(0, &usable) == 0
+                                                  ? std::optional<WindowSize>(WindowSize{usable.w, usable.h})
+                                                  : std::nullopt);
     window_.reset(SDL_CreateWindow(windowTitle, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, size.width,
                                    size.height, SDL_WINDOW_RESIZABLE));
     if (!window_) return false;
-    SDL_SetWindowMinimumSize(window_.get(), minimumWidth, minimumHeight);
+    SDL_SetWindowMinimumSize(window_.get(), graphicsScreen.width, graphicsScreen.height);
     SDL_StartTextInput();
     return true;
 }
@@ -168,7 +160,7 @@ bool ProgramWindow::presentIfChanged(std::uint64_t nowMs) {
     return true;
 }
 
-std::optional<PicturePoint> ProgramWindow::pictureAt(int windowX, int windowY) const {
+std::optional<host_core::PicturePoint> ProgramWindow::pictureAt(int windowX, int windowY) const {
     if (!window_) return std::nullopt;
     int width = 0;
     int height = 0;
@@ -244,12 +236,6 @@ bool ProgramWindow::fitSeparatePicture(platform::DisplaySize size) {
     separateSurface_.reset(SDL_CreateRGBSurfaceWithFormatFrom(separatePixels_.data(), size.width, size.height, 32,
                                                               size.width * 4, SDL_PIXELFORMAT_RGB888));
     return separateSurface_ != nullptr;
-}
-
-std::optional<std::uint64_t> ProgramWindow::nextChange(std::uint64_t nowMs) const {
-    const std::optional<std::uint64_t> flip = platform::nextBlinkFlip(nowMs, platform::blinkingOnDisplay());
-    if (!noticeEndsMs_) return flip;
-    return flip ? std::min(*flip, *noticeEndsMs_) : noticeEndsMs_;
 }
 
 }  // namespace sdl

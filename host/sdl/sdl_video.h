@@ -38,12 +38,12 @@ public:
     // Shows the display when the picture differs from the one shown. True when
     // it presented a frame.
     bool presentIfChanged(std::uint64_t nowMs);
-    // When the picture next changes by itself (a blink flip, or a notice in
-    // the title running out); none when it does not.
-    std::optional<std::uint64_t> nextChange(std::uint64_t nowMs) const;
+    // When the notice in the title runs out; none while the title is the
+    // plain one. (The display's own blinking is woken for by host/core.)
+    std::optional<std::uint64_t> nextNoticeEnd() const { return noticeEndsMs_; }
     // The pixel of the display's picture shown at a window position; none
     // on the bars around it.
-    std::optional<PicturePoint> pictureAt(int windowX, int windowY) const;
+    std::optional<host_core::PicturePoint> pictureAt(int windowX, int windowY) const;
 
     // Shows a short message after the window's title for a few seconds.
     void showNotice(const std::string& notice, std::uint64_t nowMs);

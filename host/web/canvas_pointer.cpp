@@ -15,11 +15,12 @@ int pictureLine(double at, double boxLength, int pictureLength) {
 
 }  // namespace
 
-std::optional<PicturePoint> picturePointOnCanvas(const CanvasBox& box, double x, double y) {
+std::optional<host_core::PicturePoint> picturePointOnCanvas(const CanvasBox& box, double x, double y) {
     // NaN fails every comparison and stays outside as well.
     if (!(x >= 0 && y >= 0 && x < box.width && y < box.height)) return std::nullopt;
     if (box.pictureWidth <= 0 || box.pictureHeight <= 0) return std::nullopt;
-    return PicturePoint{pictureLine(x, box.width, box.pictureWidth), pictureLine(y, box.height, box.pictureHeight)};
+    return host_core::PicturePoint{pictureLine(x, box.width, box.pictureWidth),
+                                   pictureLine(y, box.height, box.pictureHeight)};
 }
 
 bool ClickRun::completesDoubleClick(double timeMs, double x, double y) {

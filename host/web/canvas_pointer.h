@@ -6,14 +6,9 @@
 
 #include <optional>
 
-namespace web {
+#include "host/core/picture_point.h"
 
-// A point of the picture the canvas shows, in its pixels.
-struct PicturePoint {
-    int x = 0;
-    int y = 0;
-    friend bool operator==(const PicturePoint&, const PicturePoint&) = default;
-};
+namespace web {
 
 // Where a point of the canvas's box lies on its picture. The picture fills
 // the box, scaled (crisply) in each direction on its own; `x` and `y` are
@@ -24,7 +19,7 @@ struct CanvasBox {
     int pictureWidth = 0;  // pixels of the picture shown
     int pictureHeight = 0;
 };
-std::optional<PicturePoint> picturePointOnCanvas(const CanvasBox& box, double x, double y);
+std::optional<host_core::PicturePoint> picturePointOnCanvas(const CanvasBox& box, double x, double y);
 
 // Every second left press of a run of quick presses close to each other
 // completes a double click, as a desktop counts them.

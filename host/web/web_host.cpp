@@ -1,11 +1,12 @@
 #include "host/web/web_host.h"
 
+#include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <span>
 
+#include "host/core/picture_point.h"
 #include "host/web/browser.h"
 #include "host/web/dom_keys.h"
 #include "platform/display.h"
@@ -25,16 +26,6 @@ namespace {
 // this often (one frame of a 60 Hz display).
 constexpr double yieldIntervalMs = 16;
 
-std::uint64_t steadyMs() { return static_cast<std::uint64_t>(nowMs()); }
-
-// How long to wait for a key before the display next blinks; -1: no limit.
-int msUntilNextBlink() {
-    const std::uint64_t now = steadyMs();
-    const std::optional<std::uint64_t> flip = platform::nextBlinkFlip(now, platform::blinkingOnDisplay());
-    if (!flip) return -1;
-    return static_cast<int>(*flip > now ? *flip - now : 0);
-}
-
 // 0xRRGGBB to the bytes R, G, B, A of a canvas pixel, read as one
 // little-endian word.
 constexpr std::uint32_t canvasPixel(std::uint32_t rgb) {
@@ -51,37 +42,26 @@ platform::ColourValues canvasColours() {
 
 }  // namespace
 
-void WebHost::pause(std::uint32_t pauseMs) {
-    present();
-    sleepMs(pauseMs);
-    lastYieldMs_ = nowMs();
-    deliverQueuedInput();
-}
+void WebHost::pause(std::uint32_t pauseMs) { host_core::pause(*this, pauseMs); }
 
-void WebHost::pauseUntilInput(std::uint32_t pauseMs) {
-    present();
-    const double end = nowMs() + pauseMs;
-    for (;;) {
-        deliverQueuedInput();
-        lastYieldMs_ = nowMs();
-        if (platform::inputQueued() || lastYieldMs_ >= end) return;
-        web::waitForInput(static_cast<int>(std::ceil(end - lastYieldMs_)));
-    }
-}
+void WebHost::pauseUntilInput(std::uint32_t pauseMs) { host_core::pauseUntilInput(*this, pauseMs); }
 
-void WebHost::waitForInput() {
-    for (;;) {
-        deliverQueuedInput();
-        if (platform::inputQueued()) return;
-        present();
-        showWaiting();
-        web::waitForInput(msUntilNextBlink());
-        lastYieldMs_ = nowMs();
+void WebHost::waitForInput(platform::Awaited awaited) { host_core::waitForInput(*this, awaited); }
+
+std::uint64_t WebHost::nowMs() { return static_cast<std::uint64_t>(web::nowMs()); }
+
+void WebHost::sleepUntil(std::optional<std::uint64_t> wakeAtMs) {
+    int timeoutMs = -1;  // no limit
+    if (wakeAtMs) {
+        const std::uint64_t now = nowMs();
+        timeoutMs = static_cast<int>(std::min<std::uint64_t>(*wakeAtMs > now ? *wakeAtMs - now : 0, 0x7FFFFFFF));
     }
+    web::waitForInput(timeoutMs);
+    lastYieldMs_ = web::nowMs();
 }
 
 void WebHost::pollInput() {
-    deliverQueuedInput();
+    takeArrivedInput();
     if (!platform::inputQueued()) {
         present();
         showWaiting();
@@ -96,13 +76,13 @@ void WebHost::showWaiting() {
 }
 
 void WebHost::yieldWhenDue() {
-    if (nowMs() - lastYieldMs_ < yieldIntervalMs) return;
+    if (web::nowMs() - lastYieldMs_ < yieldIntervalMs) return;
     sleepMs(0);
-    lastYieldMs_ = nowMs();
-    deliverQueuedInput();
+    lastYieldMs_ = web::nowMs();
+    takeArrivedInput();
 }
 
-void WebHost::deliverQueuedInput() {
+void WebHost::takeArrivedInput() {
     deliverQueuedKeys();
     CanvasPointerEvent event;
     while (takeCanvasPointerEvent(event)) deliverPointer(event);
@@ -134,28 +114,27 @@ void WebHost::deliverPointer(const CanvasPointerEvent& event) {
     const int turns = event.kind == CanvasPointerEvent::Kind::wheel
                           ? wheelTurns_.turnsFor(event.timeMs, event.wheelDelta, event.wheelUnit)
                           : 0;
-    const std::optional<PicturePoint> point = picturePointOnCanvas(event.box, event.x, event.y);
+    const std::optional<host_core::PicturePoint> point = picturePointOnCanvas(event.box, event.x, event.y);
     if (!point) return;
-    const platform::ScreenPoint at = platform::screenPointAt(point->x, point->y);
     switch (event.kind) {
         case CanvasPointerEvent::Kind::leftPress: {
             const bool doubleClick = clickRun_.completesDoubleClick(event.timeMs, event.x, event.y);
-            platform::deliverPointer({platform::PointerAction::leftPress, doubleClick, at.x, at.y});
+            host_core::deliverPointerAt(*point, platform::PointerAction::leftPress, doubleClick);
             break;
         }
         case CanvasPointerEvent::Kind::rightPress:
-            platform::deliverPointer({platform::PointerAction::rightPress, false, at.x, at.y});
+            host_core::deliverPointerAt(*point, platform::PointerAction::rightPress, false);
             break;
         case CanvasPointerEvent::Kind::wheel: {
             const platform::PointerAction action =
                 turns > 0 ? platform::PointerAction::wheelDown : platform::PointerAction::wheelUp;
-            for (int i = 0; i < std::abs(turns); ++i) platform::deliverPointer({action, false, at.x, at.y});
+            for (int i = 0; i < std::abs(turns); ++i) host_core::deliverPointerAt(*point, action, false);
             break;
         }
     }
 }
 
-void WebHost::present() { show(platform::blinkPhaseAt(steadyMs(), platform::blinkingOnDisplay())); }
+void WebHost::present() { show(platform::blinkPhaseAt(nowMs(), platform::blinkingOnDisplay())); }
 
 void WebHost::show(platform::BlinkPhase phase) {
     const platform::DisplayFrame frame = platform::currentFrame(phase);

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string_view>
 
+#include "host/core/waiting.h"
 #include "host/web/browser.h"
 #include "host/web/canvas_pointer.h"
 #include "platform/display_changes.h"
@@ -20,11 +21,12 @@
 
 namespace web {
 
-class WebHost final : public platform::Host {
+// The waits are host/core's loops over the host's primitives.
+class WebHost final : public platform::Host, private host_core::WaitingHost {
 public:
     void pause(std::uint32_t pauseMs) override;
     void pauseUntilInput(std::uint32_t pauseMs) override;
-    void waitForInput() override;
+    void waitForInput(platform::Awaited awaited) override;
     void pollInput() override;
     void sound(platform::SoundEvent event) override;
     // The browser cannot know whether a screen reader runs: the page always
@@ -35,14 +37,19 @@ public:
     [[noreturn]] void endProgram(int status) override;
 
 private:
+    // The primitives of the waits (host_core::WaitingHost).
+    std::uint64_t nowMs() override;
     // Takes the page's key and pointer events into the PC's queues.
-    void deliverQueuedInput();
+    void takeArrivedInput() override;
+    // Shows the display when the picture differs from the one shown.
+    void present() override;
+    // Shows that the program waits for input, and whether for typed text.
+    void showWaiting() override;
+    // Awaits the page's promise of input, or of the time.
+    void sleepUntil(std::optional<std::uint64_t> wakeAtMs) override;
+
     void deliverQueuedKeys();
     void deliverPointer(const CanvasPointerEvent& event);
-    // Shows that the program waits for input, and whether for typed text.
-    void showWaiting();
-    // Shows the display when the picture differs from the one shown.
-    void present();
     // Shows the display in the blink phase: renders, converts and puts on
     // the canvas the rows that differ from the frame shown.
     void show(platform::BlinkPhase phase);

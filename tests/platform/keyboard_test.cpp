@@ -5,6 +5,7 @@
 
 #include "platform/input.h"
 #include "platform/keyboard.h"
+#include "platform/pointer.h"
 #include "platform/scan_codes.h"
 #include "tests/support/test_host.h"
 #include "tests/support/test_names.h"
@@ -76,6 +77,15 @@ TEST_F(KeyboardTest, EntriesComeOutInTheOrderTyped) {
     EXPECT_EQ(readKey(), (KeyEntry{0, 0x48}));
     EXPECT_EQ(readKey(), (KeyEntry{13, 0x1C}));
     EXPECT_EQ(queuedKeyCount(), 0);
+}
+
+// A pointer event waiting in its queue is no key: the read waits on for the
+// next key and takes it, the pointer event still waiting for its reader.
+TEST_F(KeyboardTest, ReadingAKeyWaitsPastAQueuedPointerEvent) {
+    deliverPointer({PointerAction::leftPress, false, 3, 4});
+    machine.host.inputs.push_back([this] { press(0x1E, 'a'); });
+    EXPECT_EQ(readKey(), (KeyEntry{'a', 0x1E}));
+    EXPECT_EQ(queuedPointerEventCount(), 1);
 }
 
 TEST_F(KeyboardTest, ShiftStatesFollowPressesAndReleases) {

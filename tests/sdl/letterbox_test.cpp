@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 using sdl::Box;
@@ -54,23 +56,26 @@ TEST(Letterbox, IntegerBoxTakesWholeMultiplesOfThePicture) {
 }
 
 // The window opens at the largest whole multiple of the graphics screen whose
-// window, title bar (32 here) included, fits the usable desktop area.
+// window, title bar (32 here) included, fits the usable desktop area the
+// desktop reports.
 TEST(Letterbox, FirstWindowSizeIsTheLargestMultipleThatFits) {
     struct Case {
-        int usableWidth, usableHeight;
+        std::optional<sdl::WindowSize> usable;
         sdl::WindowSize expected;
     };
     const Case cases[] = {
-        {1280, 1024, {1280, 960}},                           // twice, with the title bar just room enough
-        {1280, 991, {640, 480}},                             // a panel takes a pixel too many: once
-        {1920, 1040, {1280, 960}},                           // a full HD desktop with a panel: twice
-        {3840, 2160, {2560, 1920}},                          // four times
-        {1279, 2000, {640, 480}},                            // the width decides
-        {800, 600, {640, 480}},     {320, 200, {640, 480}},  // smaller than the picture: still once
+        {{{1280, 1024}}, {1280, 960}},                               // twice, with the title bar just room enough
+        {{{1280, 991}}, {640, 480}},                                 // a panel takes a pixel too many: once
+        {{{1920, 1040}}, {1280, 960}},                               // a full HD desktop with a panel: twice
+        {{{3840, 2160}}, {2560, 1920}},                              // four times
+        {{{1279, 2000}}, {640, 480}},                                // the width decides
+        {{{800, 600}}, {640, 480}},                                  // smaller than the picture: still once
+        {{{320, 200}}, {640, 480}},     {std::nullopt, {640, 480}},  // the desktop reports no usable area
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.usableWidth << "x" << c.usableHeight);
-        EXPECT_EQ(sdl::firstWindowSize(c.usableWidth, c.usableHeight, 640, 480, 32), c.expected);
+        SCOPED_TRACE(testing::Message() << (c.usable ? c.usable->width : 0) << "x"
+                                        << (c.usable ? c.usable->height : 0));
+        EXPECT_EQ(sdl::openingWindowSize(c.usable), c.expected);
     }
 }
 

@@ -4,8 +4,8 @@
 
 namespace {
 
+using host_core::PicturePoint;
 using sdl::Box;
-using sdl::PicturePoint;
 
 // A 1920x1080 window shows the 640x400 text picture in the box from x 240,
 // 1440 wide: 2.25 window pixels to a picture pixel across and 2.7 down.
@@ -37,25 +37,6 @@ TEST(PointerPlace, WindowPositionsLandOnThePixelTheScalingShowsThere) {
         EXPECT_LT(point->x, 640);
         EXPECT_EQ(point->y, 479);
     }
-}
-
-TEST(PointerPlace, TheArrowHidesThreeSecondsAfterTheKeyboardTakesOver) {
-    sdl::PointerVisibility arrow;
-    EXPECT_TRUE(arrow.shown(0));
-    EXPECT_EQ(arrow.nextChange(), std::nullopt);
-    arrow.keyPressed(1000);
-    arrow.keyPressed(2500);  // further keys do not put the hiding off
-    EXPECT_EQ(arrow.nextChange(), std::optional<std::uint64_t>{4000});
-    EXPECT_TRUE(arrow.shown(3999));
-    EXPECT_FALSE(arrow.shown(4000));
-    EXPECT_EQ(arrow.nextChange(), std::nullopt);
-    arrow.keyPressed(5000);  // hidden stays hidden with nothing to count down
-    EXPECT_EQ(arrow.nextChange(), std::nullopt);
-    arrow.mouseUsed();
-    EXPECT_TRUE(arrow.shown(5001));
-    arrow.keyPressed(6000);
-    arrow.mouseUsed();  // the mouse moved again before the time was up
-    EXPECT_TRUE(arrow.shown(20000));
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ public:
     explicit KeyStreamHost(NextInput next) : next_(std::move(next)) {}
 
     void pause(std::uint32_t pauseMs) override { virtualTimeMs_ += pauseMs; }
-    void waitForInput() override { feed(); }
+    void waitForInput(platform::Awaited) override { feed(); }
     void pollInput() override { feed(); }
     void sound(platform::SoundEvent) override {}
     [[noreturn]] void endProgram(int status) override { throw RunEnded{status}; }

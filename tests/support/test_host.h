@@ -1,6 +1,8 @@
 #pragma once
 // A host for unit tests: keys are queued by the test beforehand, waiting with
-// nothing to read ends the program, sound events and (once asked) the graphics
+// nothing to read ends the program, a wait called while what it awaits is
+// queued returns at once as the real hosts' do (and, called so again and
+// again, ends the program as a wait that spins), sound events and (once asked) the graphics
 // operations are recorded as the headless host logs them, and the program's
 // end surfaces as a ProgramEnded exception the test can catch.
 
@@ -14,6 +16,7 @@
 #include "host/headless/graphics_trace.h"
 #include "host/headless/sound_log.h"
 #include "platform/host.h"
+#include "platform/input.h"
 #include "platform/machine.h"
 
 namespace testing_support {
@@ -46,7 +49,13 @@ public:
         events.push_back("pause up to " + std::to_string(pauseMs));
         elapsedMs += pauseMs;
     }
-    void waitForInput() override { feed(true); }
+    void waitForInput(platform::Awaited awaited) override {
+        if (platform::inputQueued(awaited)) {
+            if (++returnsAtOnce > spinLimit) throw ProgramEnded{spinStatus};
+            return;
+        }
+        feed(true);
+    }
     void pollInput() override { feed(false); }
     void sound(platform::SoundEvent event) override { events.push_back(headless::soundLogLine(event)); }
     [[noreturn]] void endProgram(int status) override { throw ProgramEnded{status}; }
@@ -58,12 +67,18 @@ public:
     std::vector<std::string> trace;
     std::uint64_t elapsedMs = 0;
     int polls = 0;
+    // A wait that returned at once this often in a row spins: the program
+    // ends with spinStatus.
+    static constexpr int spinLimit = 1000;
+    static constexpr int spinStatus = -2;
+    int returnsAtOnce = 0;
 
 private:
     bool tracing_ = false;
 
     void feed(bool blocking) {
         if (!blocking) ++polls;
+        returnsAtOnce = 0;
         if (inputs.empty()) throw ProgramEnded{-1};  // nothing more will ever be typed
         auto next = std::move(inputs.front());
         inputs.pop_front();

@@ -8,8 +8,8 @@
 
 namespace {
 
+using host_core::PicturePoint;
 using web::CanvasBox;
-using web::PicturePoint;
 
 TEST(CanvasPointer, PositionsInTheCanvasBoxFallOnThePixelShownThere) {
     // The text screens' 640x400 picture stretched over an 800x600 box: 1.25 CSS pixels a
