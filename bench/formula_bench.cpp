@@ -15,6 +15,7 @@
 #include "formula/draw_formula.h"
 #include "graphics/graphics_driver.h"
 #include "graphics/graphics_system.h"
+#include "organic/substance_index.h"
 #include "platform/graphics_screen.h"
 #include "platform/machine.h"
 #include "tests/support/spawn.h"
@@ -77,7 +78,8 @@ void HeadlessRun(benchmark::State& state, const char* keys, Snapshots snapshots)
     const std::filesystem::path directory =
         std::filesystem::temp_directory_path() / ("elemarium-formula-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(directory);
-    std::filesystem::copy_file(std::filesystem::path(ELEMARIUM_DATA_DIR) / "vzorceus.ndx", directory / "vzorceus.ndx",
+    std::filesystem::copy_file(std::filesystem::path(ELEMARIUM_DATA_DIR) / organic::substanceIndexFileName,
+                               directory / organic::substanceIndexFileName,
                                std::filesystem::copy_options::overwrite_existing);
     std::vector<std::string> argv{ELEMARIUM_HEADLESS_PATH, "--cwd", directory.string(), "--keys", keys};
     if (snapshots != Snapshots::none) argv.insert(argv.begin() + 1, {"--out", (directory / "out").string()});

@@ -1,25 +1,42 @@
 #include "host/files/data_directory.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
+#include <string>
+#include <string_view>
 #include <system_error>
+
+#include "host/core/data_files.h"
 
 namespace host_files {
 
 namespace {
 
-constexpr std::array<const char*, 2> dataFileNames{"prvkyus.dat", "vzorceus.ndx"};
-
 // Where an installed or a freshly built program keeps its data, from the
 // program's own directory.
 constexpr std::array<const char*, 2> installedDirectories{"../share/elemarium", "data"};
+
+constexpr char lowerCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// The program opens its files without regard to case, as DOS did: a file
+// copied from an old PC as PRVKYUS.DAT is one of its data files.
+bool isDataFileName(std::string_view name) {
+    return std::any_of(host_core::dataFileNames.begin(), host_core::dataFileNames.end(),
+                       [name](std::string_view dataName) {
+                           return name.size() == dataName.size() &&
+                                  std::equal(name.begin(), name.end(), dataName.begin(),
+                                             [](char a, char b) { return lowerCase(a) == lowerCase(b); });
+                       });
+}
 
 // Whatever stands under a data file's name counts: the program then opens
 // it and says what is wrong with it, rather than quietly reading others.
 bool holdsDataFile(const std::filesystem::path& directory) {
     std::error_code error;
-    for (const char* name : dataFileNames) {
-        if (std::filesystem::exists(std::filesystem::symlink_status(directory / name, error))) return true;
+    std::filesystem::directory_iterator entry(directory, error);
+    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        if (isDataFileName(entry->path().filename().string())) return true;
     }
     return false;
 }

@@ -3,8 +3,9 @@
 // files (it reads them from its current directory):
 //
 //   1. the directory given with --data-dir, which must exist;
-//   2. the current directory, when it holds prvkyus.dat or vzorceus.ndx of
-//      its own: users keep and edit their own files there;
+//   2. the current directory, when it holds a data file of its own
+//      (host_core::dataFileNames, in any case of its letters, as the
+//      program opens them): users keep and edit their own files there;
 //   3. otherwise the installed data directory, ../share/elemarium beside the
 //      program's own directory, or data/ beside the program in a build tree
 //      (the build lays the data files out there, wherever the tree stands);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/elemarium.h"
+#include "host/core/data_files.h"
 #include "host/files/data_directory.h"
 #include "host/files/whole_file.h"
 #include "host/headless/headless_host.h"
@@ -80,9 +81,8 @@ int main(int argc, char** argv) {
     const host_files::DataDirectoryChoice data = host_files::enterDataDirectory(options.workingDirectory);
     if (!data.error.empty()) usageError(data.error);
     if (!data.found) {
-        warning(
-            "no data files (prvkyus.dat, vzorceus.ndx) here or installed; the program will say they are "
-            "missing (give --data-dir DIR)");
+        warning("no data files (" + host_core::dataFileNameList() +
+                ") here or installed; the program will say they are missing (give --data-dir DIR)");
     }
 
     const headless::SnapshotKinds kinds{options.svg ? pictures::Vector::svg : pictures::Vector::none,

@@ -22,6 +22,7 @@ TEST(DataDirectory, OwnFilesWinThenTheInstalledDirectory) {
     const testing_support::ScratchDirectory scratch("data-directory");
     const fs::path root = scratch.path();
     touch(root / "own/vzorceus.ndx");                    // a user's own file, the other missing
+    touch(root / "capitals/PRVKYUS.DAT");                // a user's own file as an old PC named it
     fs::create_directories(root / "empty");              // neither file
     fs::create_directories(root / "odd/prvkyus.dat");    // not a file, but under a data file's name
     touch(root / "empty-but-other/notes.txt");           // other files do not count
@@ -44,6 +45,7 @@ TEST(DataDirectory, OwnFilesWinThenTheInstalledDirectory) {
     const std::string file = (root / "own/vzorceus.ndx").string();
     const Case cases[] = {
         {"own file in the current directory", {}, "own", "prefix/bin", "", ""},
+        {"own file named in capitals", {}, "capitals", "prefix/bin", "", ""},
         {"anything under a data file's name", {}, "odd", "prefix/bin", "", ""},
         {"none here: the installed directory", {}, "empty", "prefix/bin", "prefix/share/elemarium", ""},
         {"other files are not data files", {}, "empty-but-other", "prefix/bin", "prefix/share/elemarium", ""},
