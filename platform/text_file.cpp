@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <optional>
@@ -131,16 +130,15 @@ std::FILE* openOnDisk(const std::string& name) {
 // The held file by that name, opened for reading as a file of the disk would
 // be: the stream, or none with errno set.
 std::FILE* openHeld(const std::vector<HeldFile>& held, const std::string& name) {
+    // The name as given, else the name without regard to case; of two
+    // found alike, the later counts.
     const HeldFile* found = nullptr;
+    const HeldFile* sameLetters = nullptr;
     for (const HeldFile& file : held) {
-        if (file.name == name) found = &file;  // the later of two under one name
+        if (file.name == name) found = &file;
+        if (strcasecmp(file.name.c_str(), name.c_str()) == 0) sameLetters = &file;
     }
-    if (found == nullptr) {
-        const auto sameLetters = std::find_if(held.begin(), held.end(), [&name](const HeldFile& file) {
-            return strcasecmp(file.name.c_str(), name.c_str()) == 0;
-        });
-        if (sameLetters != held.end()) found = &*sameLetters;
-    }
+    if (found == nullptr) found = sameLetters;
     if (found == nullptr) {
         errno = ENOENT;
         return nullptr;

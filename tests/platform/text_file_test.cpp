@@ -155,6 +155,7 @@ TEST_F(TextFileTest, HeldFilesTakeThePlaceOfTheCurrentDirectory) {
     writeFile("prvkyus.dat", "on the disk\n");
     writeFile("only-on-disk.dat", "x\n");
     holdFiles({{"prvkyus.dat", {'o', 'l', 'd', '\n'}},
+               {"Vzorceus.Ndx", {'o', 'l', 'd', '\n'}},
                {"VZORCEUS.NDX", {'a', '\r', '\n', 'b'}},
                {"prvkyus.dat", {'n', 'e', 'w', '\r', 'x', '\n'}},
                {"empty.dat", {}},
@@ -168,7 +169,7 @@ TEST_F(TextFileTest, HeldFilesTakeThePlaceOfTheCurrentDirectory) {
     ASSERT_TRUE(seekTo(file, 2));
     EXPECT_EQ(line(file, 10), "w\n");
 
-    TextFile index = openTextFile("vzorceus.ndx");  // without regard to case
+    TextFile index = openTextFile("vzorceus.ndx");  // without regard to case, the later of two
     EXPECT_EQ(line(index, 10), "a\n");
     EXPECT_EQ(line(index, 10), "b");
 
