@@ -6,9 +6,9 @@
 set -eu
 
 PROGRAM_PACKAGES="build-essential cmake ninja-build pkg-config gettext zlib1g-dev libpng-dev libdeflate-dev libsdl2-dev \
-libx11-dev console-setup-linux libspeechd-dev"
+libx11-dev console-setup-linux libspeechd-dev libdbus-1-dev"
 TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev bodr libelemental-dev xvfb xdotool x11-apps clang-14 \
-libclang-rt-14-dev clang-format-14 valgrind desktop-file-utils appstream man-db groff-base dpkg-dev librsvg2-bin lintian speech-dispatcher"
+libclang-rt-14-dev clang-format-14 valgrind desktop-file-utils appstream man-db groff-base dpkg-dev librsvg2-bin lintian speech-dispatcher dbus-daemon"
 
 PACKAGES=$PROGRAM_PACKAGES
 [ "${SETUP_FOR:-}" = program ] || PACKAGES="$PACKAGES $TEST_PACKAGES"

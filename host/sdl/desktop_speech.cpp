@@ -3,10 +3,7 @@
 #include <dlfcn.h>
 #include <libspeechd.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 namespace sdl {
 
@@ -81,19 +78,6 @@ void DesktopSpeech::say(platform::Utterance utterance) {
     } else {
         service_->say(service_->connection, SPD_TEXT, text.c_str());
     }
-}
-
-bool desktopScreenReaderOn() {
-    // Outside a desktop session (a bare X server, a test) there is nobody to ask.
-    if (std::getenv("XDG_CURRENT_DESKTOP") == nullptr) return false;
-    std::FILE* answer =
-        popen("gsettings get org.gnome.desktop.a11y.applications screen-reader-enabled 2>/dev/null", "r");
-    if (answer == nullptr) return false;
-    std::array<char, 16> line{};
-    const bool on =
-        std::fgets(line.data(), line.size(), answer) != nullptr && std::strncmp(line.data(), "true", 4) == 0;
-    pclose(answer);
-    return on;
 }
 
 }  // namespace sdl

@@ -39,8 +39,4 @@ private:
     bool on_ = false;
 };
 
-// Whether the desktop's screen reader is switched on: GNOME's accessibility
-// setting, as gsettings reports it; false outside a desktop session.
-bool desktopScreenReaderOn();
-
 }  // namespace sdl

@@ -13,7 +13,7 @@
 #include "app/elemarium.h"
 #include "host/files/data_directory.h"
 #include "host/sdl/command_line.h"
-#include "host/sdl/desktop_speech.h"
+#include "host/sdl/screen_reader.h"
 #include "host/sdl/sdl_host.h"
 #include "host/sdl/sdl_video.h"
 #include "platform/machine.h"

@@ -5,28 +5,17 @@
 
 #include <array>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
 
 #include "host/files/whole_file.h"
 #include "host/pictures/picture_files.h"
+#include "host/sdl/environment.h"
 
 namespace sdl {
 
 namespace {
-
-std::optional<std::string> environment(const char* name) {
-    const char* value = std::getenv(name);
-    if (value == nullptr || *value == '\0') return std::nullopt;
-    return std::string(value);
-}
-
-bool existingFolder(const std::string& path) {
-    struct stat status {};
-    return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
-}
 
 bool exists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
 
@@ -79,21 +68,27 @@ std::string picturesFolder(const PicturesPlaces& places, bool (*isFolder)(const 
     return places.startDirectory;
 }
 
-std::optional<std::string> picturesFolderOfUser(const std::string& startDirectory) {
-    PicturesPlaces places{environment("XDG_PICTURES_DIR"), std::nullopt, environment("HOME"), startDirectory};
-    const std::optional<std::string> config = environment("XDG_CONFIG_HOME");
-    if (config || places.home) {
-        places.userDirs = host_files::readWholeFile((config ? *config : *places.home + "/.config") + "/user-dirs.dirs");
+std::optional<std::string> picturesFolderOfUser(const PicturesEnvironment& environment,
+                                                const std::string& startDirectory, const std::string& dataDirectory) {
+    PicturesPlaces places{environment.xdgPictures, std::nullopt, environment.home, startDirectory};
+    if (environment.configHome || environment.home) {
+        places.userDirs = host_files::readWholeFile(
+            (environment.configHome ? *environment.configHome : *environment.home + "/.config") + "/user-dirs.dirs");
     }
     std::string folder = picturesFolder(places, existingFolder);
     if (places.home && folder == *places.home + "/Pictures" && !existingFolder(folder) &&
         ::mkdir(folder.c_str(), 0777) != 0) {
         folder = startDirectory;
     }
-    // The program runs in the folder it reads its data from.
     std::error_code error;
-    if (std::filesystem::equivalent(folder, std::filesystem::current_path(error), error)) return std::nullopt;
+    if (std::filesystem::equivalent(folder, dataDirectory, error)) return std::nullopt;
     return folder;
+}
+
+std::optional<std::string> picturesFolderOfUser(const std::string& startDirectory) {
+    std::error_code error;
+    return picturesFolderOfUser({environment("XDG_PICTURES_DIR"), environment("XDG_CONFIG_HOME"), environment("HOME")},
+                                startDirectory, std::filesystem::current_path(error).string());
 }
 
 std::string pictureName(const std::tm& localTime) {

@@ -30,9 +30,21 @@ std::optional<std::string> picturesFolderInUserDirs(const std::string& text, con
 // exists (made when missing), else the folder the program was started from.
 std::string picturesFolder(const PicturesPlaces& places, bool (*isFolder)(const std::string& path));
 
-// The pictures folder of the user running the program, with ~/Pictures made
-// when it is the one and is missing. The program runs in its data folder,
+// What the desktop's environment says of where the user's pictures go.
+struct PicturesEnvironment {
+    std::optional<std::string> xdgPictures;  // $XDG_PICTURES_DIR
+    std::optional<std::string> configHome;   // $XDG_CONFIG_HOME, where user-dirs.dirs is
+    std::optional<std::string> home;         // $HOME
+};
+
+// The pictures folder of the user: from the environment, the desktop's
+// user-dirs.dirs ($XDG_CONFIG_HOME, else ~/.config) and the folders there
+// are, with ~/Pictures made when it is the one and is missing (else the
+// folder the program was started from). The program runs in its data folder,
 // which is never the pictures folder: none (nullopt) when it would be.
+std::optional<std::string> picturesFolderOfUser(const PicturesEnvironment& environment,
+                                                const std::string& startDirectory, const std::string& dataDirectory);
+// The same for the user running this program, in its data folder.
 std::optional<std::string> picturesFolderOfUser(const std::string& startDirectory);
 
 // The pictures' file name without extension, from the local date and time:

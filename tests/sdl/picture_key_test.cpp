@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "host/sdl/picture_key.h"
 #include "host/sdl/sdl_keys.h"
@@ -38,6 +41,57 @@ TEST(PictureKey, PicturesGoToTheUsersPicturesFolderNeverWhereTheProgramStarted) 
         SCOPED_TRACE(c.what);
         EXPECT_EQ(sdl::picturesFolder({c.xdg, c.userDirs, c.home, "/started/here"}, homeExists), c.folder);
     }
+}
+
+// What the desktop reports, in scratch homes: the environment, the
+// user-dirs.dirs of its configuration folder, the folders there are.
+TEST(PictureKey, ThePicturesFolderOfAUserFromTheDesktopsReport) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("elemarium-pictures-folder-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    const auto userDirs = [](const fs::path& configFolder, const std::string& line) {
+        fs::create_directories(configFolder);
+        std::FILE* file = std::fopen((configFolder / "user-dirs.dirs").c_str(), "w");
+        ASSERT_NE(file, nullptr);
+        std::fputs(("# written by the desktop\n" + line + "\n").c_str(), file);
+        std::fclose(file);
+    };
+    const std::string bare = (root / "bare").string();
+    const std::string czech = (root / "czech").string();
+    const std::string elsewhere = (root / "elsewhere").string();
+    const std::string started = (root / "started").string();
+    const std::string data = (root / "data").string();
+    fs::create_directories(bare);
+    fs::create_directories(czech + "/Obr\xC3\xA1zky");
+    userDirs(czech + "/.config", "XDG_PICTURES_DIR=\"$HOME/Obr\xC3\xA1zky\"");
+    userDirs(root / "config", "XDG_PICTURES_DIR=\"" + elsewhere + "\"");
+    fs::create_directories(started);
+    fs::create_directories(data);
+
+    struct Case {
+        const char* what;
+        sdl::PicturesEnvironment environment;
+        std::string start;
+        std::optional<std::string> folder;
+    };
+    const std::optional<std::string> none;
+    const Case cases[] = {
+        {"a home without pictures: ~/Pictures, made", {none, none, bare}, started, bare + "/Pictures"},
+        {"the folder user-dirs.dirs names", {none, none, czech}, started, czech + "/Obr\xC3\xA1zky"},
+        {"user-dirs.dirs of $XDG_CONFIG_HOME", {none, (root / "config").string(), czech}, started, elsewhere},
+        {"no such home: where the program started", {none, none, (root / "no-home").string()}, started, started},
+        {"$XDG_PICTURES_DIR first", {(root / "mine").string(), none, czech}, started, (root / "mine").string()},
+        {"never the data folder, named", {data, none, bare}, started, none},
+        {"never the data folder, started in", {none, none, none}, data, none},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(sdl::picturesFolderOfUser(c.environment, c.start, data), c.folder);
+    }
+    EXPECT_TRUE(fs::is_directory(bare + "/Pictures"));
+    EXPECT_FALSE(fs::exists(czech + "/Pictures")) << "made ~/Pictures although user-dirs.dirs names another folder";
+    EXPECT_FALSE(fs::exists(root / "no-home")) << "made a home folder";
+    fs::remove_all(root);
 }
 
 // user-dirs.dirs as the desktop's own tools write and read it.
