@@ -11,7 +11,8 @@
 #
 #   desktop_e2e.sh ELEMARIUM WINDOW_PROBE
 #
-# Exits 77 (skipped) when no X server can be started here.
+# Exits 77 (skipped) when no X server can be started here; under CI
+# (CI=true) it fails instead (tests/support/cannot_run.sh).
 
 set -u
 
@@ -33,7 +34,6 @@ KEY_THAT_ENDS_PROGRAM=q
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(dirname "$0")/lsan_suppressions.txt:print_suppressions=0"
 
 TITLE='^Elemarium 2\.0$'
-SKIP=77
 WORK=$(mktemp -d)
 XVFB_PID=
 PROGRAM_PID=
@@ -55,6 +55,7 @@ fail() {
 }
 
 . "$(dirname "$0")/within.sh"
+. "$(dirname "$0")/../support/cannot_run.sh"
 
 # ---- Helpers on the program and its window
 start_program() {
@@ -148,17 +149,17 @@ echo "ok: --help, --version, unknown option, missing data directory"
 
 # ---- The X server
 for tool in Xvfb xdotool; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit $SKIP; }
+    command -v "$tool" >/dev/null || cannot_run "$tool is not installed (sh scripts/setup.sh installs it)"
 done
 # Xvfb picks a free display number itself and writes it once it accepts clients.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
 XVFB_PID=$!
 xvfb_ready() {
     test -s "$WORK/display" && return 0
-    kill -0 "$XVFB_PID" 2>/dev/null || { echo "SKIP: Xvfb did not start:"; cat "$WORK/xvfb.log"; exit $SKIP; }
+    kill -0 "$XVFB_PID" 2>/dev/null || cannot_run "Xvfb did not start: $(cat "$WORK/xvfb.log")"
     return 1
 }
-within 10 xvfb_ready || { echo "SKIP: Xvfb did not start within 10 s"; exit $SKIP; }
+within 10 xvfb_ready || cannot_run "Xvfb did not start within 10 s"
 export DISPLAY=":$(cat "$WORK/display")"
 export SDL_AUDIODRIVER=dummy
 

@@ -4,15 +4,17 @@
 # manual pages valid by their checkers, each icon of its size, and the
 # installed headless host run from another directory.
 #
-#   install_test.sh BUILD_DIRECTORY
+#   ELEMARIUM_DATA_FILES="NAME ..." install_test.sh BUILD_DIRECTORY
 #
-# Exits 77 (skipped), after all other checks, when a checker is not installed.
+# Exits 77 (skipped), after all other checks, when a checker is not
+# installed; under CI (CI=true) it fails instead (tests/support/cannot_run.sh).
 
 set -u
 BUILD=$1
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 . "$(dirname "$0")/installed_checks.sh"
+. "$(dirname "$0")/../support/cannot_run.sh"
 
 PREFIX=$WORK/prefix
 cmake --install "$BUILD" --prefix "$PREFIX" >"$WORK/install.log" 2>&1 || fail "cmake --install: $(cat "$WORK/install.log")"
@@ -20,8 +22,6 @@ cmake --install "$BUILD" --prefix "$PREFIX" >"$WORK/install.log" 2>&1 || fail "c
 ID=org.elemarium.Elemarium
 expected=(
     bin/elemarium-headless
-    share/elemarium/prvkyus.dat
-    share/elemarium/vzorceus.ndx
     bin/elemarium-catalogue
     share/man/man1/elemarium.1.gz
     share/man/man1/elemarium-headless.1.gz
@@ -29,6 +29,9 @@ expected=(
     share/doc/elemarium/copyright
     share/doc/elemarium/changelog.gz
 )
+for name in $ELEMARIUM_DATA_FILES; do
+    expected+=("share/elemarium/$name")
+done
 desktop=no
 if [ -e "$BUILD/elemarium" ]; then
     desktop=yes
@@ -93,7 +96,6 @@ else
 fi
 
 if [ -n "$skipped" ]; then
-    echo "SKIP: not installed here:$skipped"
-    exit 77
+    cannot_run "not installed here:$skipped"
 fi
 echo "install: all checks passed"

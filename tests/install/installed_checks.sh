@@ -9,6 +9,9 @@ fail() {
     exit 1
 }
 
+# The data files' names, as the build passes them (tests/install/CMakeLists.txt).
+[ -n "${ELEMARIUM_DATA_FILES:-}" ] || fail "ELEMARIUM_DATA_FILES names no data file"
+
 check_installed_programs() {
     bindir=$1 datadir=$2 work=$3
     mkdir -p "$work/elsewhere"
@@ -23,7 +26,9 @@ check_installed_programs() {
     grep -q "Helium" shots/002.txt || fail "Right and Enter did not show helium's data: $(cat shots/002.txt)"
     grep -q "Atomic number: *2" shots/002.txt || fail "helium's box shows no atomic number 2"
     grep -q '"CAFFEINE, or 1,3,7-TRIMETHYLXANTHINE"' trace.txt || fail "the formula of caffeine was not drawn"
-    [ ! -e prvkyus.dat ] && [ ! -e vzorceus.ndx ] || fail "the program wrote a data file where it was started"
+    for name in $ELEMARIUM_DATA_FILES; do
+        [ ! -e "$name" ] || fail "the program wrote $name where it was started"
+    done
 
     # The desktop program answers its command line without a window.
     if [ -x "$bindir/elemarium" ]; then

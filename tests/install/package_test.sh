@@ -6,25 +6,23 @@
 # programs run there. Nothing is installed, replaced or removed: an elemarium
 # the user installed stays exactly as it was, which the test checks too.
 #
-#   package_test.sh BUILD_DIRECTORY
+#   ELEMARIUM_DATA_FILES="NAME ..." package_test.sh BUILD_DIRECTORY
 #
 # Exits 77 (skipped) on a system without dpkg-deb (not Debian), and where
-# lintian is not installed, unless CI=true (then it fails).
+# lintian is not installed; under CI (CI=true) it fails instead
+# (tests/support/cannot_run.sh).
 
 set -u
 BUILD=$1
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 . "$(dirname "$0")/installed_checks.sh"
+. "$(dirname "$0")/../support/cannot_run.sh"
 
 for tool in dpkg-deb dpkg-shlibdeps dpkg-query; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not here: not a Debian system"; exit 77; }
+    command -v "$tool" >/dev/null || cannot_run "$tool is not here: not a Debian system"
 done
-if ! command -v lintian >/dev/null; then
-    [ "${CI:-}" = true ] && fail "lintian is not installed (Debian package lintian, scripts/setup.sh)"
-    echo "SKIP: lintian is not installed (Debian package lintian)"
-    exit 77
-fi
+command -v lintian >/dev/null || cannot_run "lintian is not installed (Debian package lintian, scripts/setup.sh)"
 
 # What the machine has of elemarium now: the package's state and its files' sums.
 installed_state() {
@@ -49,11 +47,10 @@ fi
 echo "ok: $(basename "$deb"), depends on $depends"
 
 contents=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
-for file in ./usr/bin/elemarium-headless ./usr/bin/elemarium-catalogue ./usr/share/elemarium/prvkyus.dat \
-    ./usr/share/elemarium/vzorceus.ndx ./usr/share/man/man1/elemarium.1.gz \
+for file in ./usr/bin/elemarium-headless ./usr/bin/elemarium-catalogue ./usr/share/man/man1/elemarium.1.gz \
     ./usr/share/man/man1/elemarium-headless.1.gz ./usr/share/man/man1/elemarium-catalogue.1.gz \
     ./usr/share/doc/elemarium/changelog.gz ./usr/share/doc/elemarium/copyright \
-    ./usr/share/lintian/overrides/elemarium; do
+    ./usr/share/lintian/overrides/elemarium $(printf './usr/share/elemarium/%s ' $ELEMARIUM_DATA_FILES); do
     grep -qxF "$file" <<<"$contents" || fail "the package holds no $file"
 done
 echo "ok: the package's files"
