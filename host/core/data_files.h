@@ -13,8 +13,7 @@
 
 namespace host_core {
 
-constexpr std::array<std::string_view, 2> dataFileNames{ptable::elementDataFileName,
-                                                        organic::substanceIndexFileName};
+constexpr std::array<std::string_view, 2> dataFileNames{ptable::elementDataFileName, organic::substanceIndexFileName};
 
 // The names in a sentence: "prvkyus.dat, vzorceus.ndx".
 std::string dataFileNameList();
