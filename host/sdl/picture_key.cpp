@@ -87,8 +87,9 @@ std::optional<std::string> picturesFolderOfUser(const PicturesEnvironment& envir
 
 std::optional<std::string> picturesFolderOfUser(const std::string& startDirectory) {
     std::error_code error;
-    return picturesFolderOfUser({environment("XDG_PICTURES_DIR"), environment("XDG_CONFIG_HOME"), environment("HOME")},
-                                startDirectory, std::filesystem::current_path(error).string());
+    return picturesFolderOfUser(
+        {environmentValue("XDG_PICTURES_DIR"), environmentValue("XDG_CONFIG_HOME"), environmentValue("HOME")},
+        startDirectory, std::filesystem::current_path(error).string());
 }
 
 std::string pictureName(const std::tm& localTime) {
