@@ -1,15 +1,30 @@
 // What the program says, through the headless host's --speech log: for each
 // screen, the keys a user presses and the utterances a listener hears, written
-// from what the screens show. With speech off the program works as before:
-// the element data file is read only by the element box.
+// from what the screens show. Listening may also begin in the middle of a
+// screen, as a desktop user's speech key switches it on: those cases run the
+// program in this process, on a host whose listener comes in between two
+// keys. With speech off the program works as before: the element data file
+// is read only by the element box.
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "app/elemarium.h"
+#include "host/headless/headless_host.h"
+#include "host/headless/key_script.h"
+#include "host/headless/options.h"
+#include "host/headless/us_keyboard.h"
+#include "platform/host.h"
+#include "platform/input.h"
+#include "platform/machine.h"
+#include "platform/process.h"
+#include "platform/text_file.h"
 #include "tests/scenario/headless_run.h"
 
 namespace {
@@ -37,16 +52,114 @@ const std::string ironBox =
     "Iron, Fe. Atomic number 26. Relative atomic mass 55.845. Melting point 1538 degrees Celsius. Boiling point "
     "2861 degrees Celsius. Electronegativity 1.83. Density 7874 kilograms per cubic metre. Oxidation states +3, +2. "
     "Press any key to continue.";
+const std::string heliumBox =
+    "Helium, He. Atomic number 2. Relative atomic mass 4.002602. Melting point -272.20 degrees Celsius. Boiling "
+    "point -268.93 degrees Celsius. Electronegativity not known. Density 0.1786 kilograms per cubic metre. "
+    "Oxidation states 0. Press any key to continue.";
 
 struct SpeechCase {
     const char* name;
     std::vector<std::string> options;  // host options and the program's arguments
     std::vector<const char*> dataFiles;
+    // The key script. With the word "listen" in it, nobody listens to the
+    // keys before it; the listener comes while the program waits for the
+    // first key after it.
     std::string keys;
     Lines said;
 };
 
 void PrintTo(const SpeechCase& c, std::ostream* out) { *out << c.name; }
+
+constexpr std::string_view listenWord = " listen ";
+
+struct RunEnded {
+    int status = 0;
+};
+
+// The program's host for the cases where listening begins midway: the steps
+// of the script as the headless host carries them out, and what the program
+// says in the lines of the headless host's --speech log.
+class MidwayListener final : public platform::Host {
+public:
+    MidwayListener(headless::KeyScript unheard, headless::KeyScript heard)
+        : unheard_(std::move(unheard)), heard_(std::move(heard)) {}
+
+    void pause(std::uint32_t) override {}
+    void waitForInput() override {
+        if (!platform::inputQueued()) feed();
+    }
+    void pollInput() override {
+        if (!platform::inputQueued()) feed();
+    }
+    void sound(platform::SoundEvent) override {}
+    bool listensToSpeech() const override { return listening_; }
+    void speak(platform::Utterance utterance) override {
+        said.push_back(utterance.politeness == platform::Utterance::Politeness::assertive
+                           ? assertive(std::string(utterance.text))
+                           : polite(std::string(utterance.text)));
+    }
+    void screenNamed(std::string_view name) override { said.push_back(screenName(std::string(name))); }
+    [[noreturn]] void endProgram(int status) override { throw RunEnded{status}; }
+
+    Lines said;
+
+private:
+    // The next step that delivers input; the listener comes with the first
+    // step of the heard script. The script's end ends the run, as Quit would.
+    void feed() {
+        for (;;) {
+            const bool inUnheard = nextStep_ < unheard_.steps.size();
+            if (!inUnheard && nextStep_ - unheard_.steps.size() >= heard_.steps.size()) throw RunEnded{0};
+            listening_ = !inUnheard;
+            const headless::ScriptStep& step =
+                inUnheard ? unheard_.steps[nextStep_] : heard_.steps[nextStep_ - unheard_.steps.size()];
+            ++nextStep_;
+            switch (step.kind) {
+                case headless::ScriptStep::Kind::snap:
+                    continue;
+                case headless::ScriptStep::Kind::pointer:
+                    headless::deliverPointerStroke(step.pointer, lastClick_);
+                    return;
+                case headless::ScriptStep::Kind::close:
+                    platform::requestClose();
+                    return;
+                case headless::ScriptStep::Kind::keys:
+                    for (const headless::KeyStroke& stroke : step.strokes) headless::deliverStroke(stroke);
+                    return;
+            }
+        }
+    }
+
+    headless::KeyScript unheard_;
+    headless::KeyScript heard_;
+    std::size_t nextStep_ = 0;
+    bool listening_ = false;
+    headless::PointerStroke lastClick_{headless::PointerStroke::Kind::click, 1, 1};
+};
+
+// Runs the program in this process, in `directory`, with listening switched
+// on where the script says; what it said.
+Lines runListeningMidway(const SpeechCase& c, const fs::path& directory) {
+    const std::size_t at = c.keys.find(listenWord);
+    headless::KeyScript unheard = headless::parseKeyScript(c.keys.substr(0, at));
+    headless::KeyScript heard = headless::parseKeyScript(c.keys.substr(at + listenWord.size()));
+    EXPECT_EQ(unheard.error + heard.error, "");
+    const headless::Options options = headless::parseOptions(c.options);
+    EXPECT_EQ(options.error, "");
+    MidwayListener host(std::move(unheard), std::move(heard));
+    const fs::path before = fs::current_path();
+    fs::current_path(directory);
+    platform::startMachine(options.machine, host, options.programArguments);
+    for (const headless::DeviceErrorInjection& injection : options.deviceErrors)
+        platform::injectDeviceFault(injection.operation, injection.fault, injection.occurrence);
+    try {
+        app::runElemarium();
+    } catch (const RunEnded& ended) {
+        EXPECT_EQ(ended.status, 0);
+    }
+    fs::current_path(before);
+    return host.said;
+}
 
 class SaidOnScreens : public ::testing::TestWithParam<SpeechCase> {};
 
@@ -54,6 +167,10 @@ TEST_P(SaidOnScreens, KeysGiveTheseUtterances) {
     const SpeechCase& c = GetParam();
     HeadlessRun run;
     for (const char* file : c.dataFiles) fs::copy_file(dataDirectory / file, run.workDirectory() / file);
+    if (c.keys.find(listenWord) != std::string::npos) {
+        EXPECT_EQ(runListeningMidway(c, run.workDirectory()), c.said);
+        return;
+    }
     const fs::path speech = run.workDirectory() / "speech.txt";
     std::vector<std::string> options{"--speech", speech.string()};
     options.insert(options.end(), c.options.begin(), c.options.end());
@@ -192,6 +309,56 @@ const SpeechCase speechCases[] = {
                assertive("Warning! VZORCEUS.NDX not found in the current directory. Press any key to "
                          "continue.")} +
          mainMenu + quitFromMenu},
+    // Listening begins while a screen shows: the screen is announced in full
+    // at the next move of its focus, or at the next wait when a key moves
+    // nothing, and all that follows is complete.
+    {"ListeningBeginsOnTheMainMenu",
+     {},
+     {},
+     "Down listen Down q",
+     Lines{screenName("Main menu"), assertive("Main menu. Info about the program, 3 of 4")} + quitFromMenu},
+    {"ListeningBeginsBeforeAKeyThatMovesNothing",
+     {},
+     {},
+     "Down listen x q",
+     Lines{screenName("Main menu"), assertive("Main menu. Formulae of organic substances, 2 of 4")} + quitFromMenu},
+    {"ListeningBeginsOnTheCriticalErrorBox",
+     {"--device-error", "open:2:B", "-"},
+     {},
+     "f listen Right Enter Space q",
+     Lines{assertive("Chyba! Chyba na disku B: Disk není připraven. Zrušit, 2 of 3"),
+           assertive("Warning! VZORCEUS.NDX not found in the current directory. Press any key to continue.")} +
+         mainMenu + quitFromMenu},
+    {"ListeningBeginsOnTheTable",
+     {},
+     {"prvkyus.dat"},
+     "p listen Right Enter Space Esc q",
+     Lines{screenName("Periodic table"), assertive("Periodic table. Helium, He, 2, group 18, period 1"),
+           screenName("Element description"), assertive(heliumBox), screenName("Periodic table"),
+           assertive("Periodic table. Helium, He, 2, group 18, period 1")} +
+         mainMenu + quitFromMenu},
+    // The names are read on the graphics screen then: a device fault there
+    // is answered without the box, which could not be seen, and the cells
+    // are said by their symbols.
+    {"ListeningBeginsOnTheTableAndItsDataFileFails",
+     {"--device-error", "open:2:C"},
+     {"prvkyus.dat"},
+     "p listen Right Enter Space Esc q",
+     Lines{screenName("Periodic table"), assertive("Periodic table. He, 2, group 18, period 1"),
+           screenName("Element description"), assertive(heliumBox), screenName("Periodic table"),
+           assertive("Periodic table. He, 2, group 18, period 1")} +
+         mainMenu + quitFromMenu},
+    {"ListeningBeginsOnTheList",
+     {},
+     {"vzorceus.ndx"},
+     "f Down listen Down Esc q",
+     Lines{screenName("Organic substances"), assertive("Organic substances. 1-propanol, 3 of 179")} + mainMenu +
+         quitFromMenu},
+    {"ListeningBeginsInTheSearchField",
+     {},
+     {"vzorceus.ndx"},
+     "f F7 listen b Esc Esc q",
+     Lines{assertive(searchPrompt), polite("b"), polite("1-butanol, 1 of 179")} + mainMenu + quitFromMenu},
 };
 
 INSTANTIATE_TEST_SUITE_P(Speech, SaidOnScreens, ::testing::ValuesIn(speechCases),
