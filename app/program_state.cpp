@@ -3,7 +3,6 @@
 #include "graphics/graphics_system.h"
 #include "organic/list_state.h"
 #include "ptable/element_box.h"
-#include "ptable/element_speech.h"
 #include "ptable/periodic_table.h"
 #include "ptable/table_frame.h"
 #include "screen/announce.h"
@@ -30,7 +29,6 @@ void resetProgramState() {
     graphics::resetGraphics();
     ptable::resetPeriodicTable();
     ptable::resetElementRecord();
-    ptable::resetElementNames();
     ptable::resetScreenFacts();
     organic::resetListState();
 }

@@ -64,7 +64,7 @@ void MoveCursorOneCell(benchmark::State& state) {
     startTableScreen(host);
     int cell = 1;
     for (auto _ : state) {
-        const int next = ptable::cellAfter(cell, ptable::CursorMove::right);
+        const int next = ptable::cellAfter(ptable::TableEdition::original, cell, ptable::CursorMove::right);
         ptable::drawCell(cell, ptable::CellLook::normal);
         ptable::highlightCell(next);
         cell = next;

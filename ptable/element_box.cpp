@@ -1,12 +1,15 @@
 #include "ptable/element_box.h"
 
+#include <algorithm>
 #include <string>
 
 #include "graphics/graphics_system.h"
 #include "ptable/element_speech.h"
 #include "ptable/table_screen.h"
+#include "ptable/table_view.h"
 #include "screen/background.h"
 #include "screen/display_flags.h"
+#include "screen/local_text.h"
 #include "screen/message_box.h"
 #include "screen/spoken_phrases.h"
 #include "screen/text_output.h"
@@ -32,6 +35,24 @@ constexpr screen::BoxLine elementDataMissing[] = {
     {1, 3, 0x4E, " found in the current directory."},
 };
 // clang-format on
+
+// The warning of today's table for an element the data file has no line for
+// (a file from before 113 to 118 were named), each line centred in the box.
+void showNoLineFor(int atomicNumber) {
+    constexpr std::size_t boxWidth = 33;
+    std::string forElement = screen::localText("for element {1}.");
+    const std::size_t place = forElement.find("{1}");
+    if (place != std::string::npos) forElement.replace(place, 3, std::to_string(atomicNumber));
+    const std::string texts[] = {screen::localText("PRVKYUS.DAT has no line"), forElement};
+    const auto centred = [boxWidth](const std::string& text) {
+        return static_cast<std::uint8_t>(1 + (boxWidth - std::min(text.size(), boxWidth)) / 2);
+    };
+    const screen::BoxLine lines[] = {
+        {centred(texts[0]), 1, 0x4E, texts[0].c_str()},
+        {centred(texts[1]), 3, 0x4E, texts[1].c_str()},
+    };
+    screen::showWarning({15, lines});
+}
 
 void showRecord(const ElementRecord& record) {
     screen::openBackground();
@@ -71,7 +92,11 @@ int showElementBox(int atomicNumber) {
         return 1;
     }
     const bool found = lookUpElement(file, atomicNumber, state.record);
-    if (found) showRecord(state.record);
+    if (found) {
+        showRecord(state.record);
+    } else if (tableView().edition == TableEdition::today) {
+        showNoLineFor(atomicNumber);
+    }
     screen::leaveTextScreens();
     platform::closeFile(file);
     buildTableScreen(found ? afterElementTexts : elementNotInFileTexts, atomicNumber);

@@ -7,9 +7,10 @@
 
 namespace ptable {
 
-// Shows the box for an atomic number (or the missing-file warning, or
-// nothing when the file has no line for it) and rebuilds the table screen
-// with that cell highlighted. Returns 1.
+// Shows the box for an atomic number (or the missing-file warning; when the
+// file has no line for it, nothing in the original table and a warning that
+// says so in today's) and rebuilds the table screen with that cell
+// highlighted. Returns 1.
 int showElementBox(int atomicNumber);
 
 // The warning for a data file that cannot be opened.

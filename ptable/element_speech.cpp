@@ -1,10 +1,9 @@
 #include "ptable/element_speech.h"
 
 #include <array>
-#include <optional>
 #include <string_view>
 
-#include "ptable/table_cells.h"
+#include "ptable/table_records.h"
 #include "screen/spoken_phrases.h"
 #include "screen/spoken_text.h"
 
@@ -13,14 +12,6 @@ namespace ptable {
 namespace {
 
 using screen::Phrase;
-
-struct ElementNames {
-    // The records the names and symbols come from, by atomic number; 0 unused.
-    std::array<std::optional<ElementRecord>, elementCount + 1> byNumber;
-    bool learnt = false;
-};
-
-ElementNames names;
 
 // The rows of the table below the seven periods.
 constexpr int lanthanideRow = 7;
@@ -48,6 +39,23 @@ constexpr SpokenLine spokenLines[] = {
 // A mass in brackets is the mass number of the element's longest-lived isotope.
 constexpr std::size_t relativeAtomicMassLine = 1;
 
+// The line of the box that says a property.
+std::size_t lineOf(ElementProperty property) {
+    switch (property) {
+        case ElementProperty::atomicMass:
+            return relativeAtomicMassLine;
+        case ElementProperty::meltingPoint:
+            return 2;
+        case ElementProperty::boilingPoint:
+            return 3;
+        case ElementProperty::electronegativity:
+            return 4;
+        case ElementProperty::density:
+            return 5;
+    }
+    return 0;
+}
+
 // Two parts of a name ("Iron, Fe"), or the one that is there.
 std::string twoParts(const std::string& first, const std::string& second) {
     if (first.empty()) return second;
@@ -70,27 +78,10 @@ std::string spokenLine(const SpokenLine& line, std::size_t index, const std::str
 
 }  // namespace
 
-void learnElementNames() {
-    resetElementNames();
-    names.learnt = true;
-    platform::TextFile file = platform::openTextFile(elementDataFileName);
-    if (!file.isOpen()) return;
-    ElementRecord line;
-    int number = 0;
-    while (readElementLine(file, line, number)) {
-        if (number < 1 || number > elementCount) continue;
-        std::optional<ElementRecord>& element = names.byNumber[static_cast<std::size_t>(number)];
-        if (!element) element = line;
-    }
-    platform::closeFile(file);
-}
-
-bool elementNamesLearnt() { return names.learnt; }
-
-std::string spokenCell(int atomicNumber) {
-    const TableCell* cell = tableCell(atomicNumber);
+std::string spokenCell(TableEdition edition, int atomicNumber) {
+    const TableCell* cell = tableCell(edition, atomicNumber);
     if (cell == nullptr) return {};
-    const std::optional<ElementRecord>& known = names.byNumber[static_cast<std::size_t>(atomicNumber)];
+    const ElementRecord* known = tableRecord(atomicNumber);
     // The symbol as the table shows it; the file's where the cell has none.
     std::string symbol = screen::spokenText(cell->symbolText);
     if (symbol.empty() && known) symbol = screen::spokenText(known->symbol.data());
@@ -102,6 +93,13 @@ std::string spokenCell(int atomicNumber) {
         return screen::phrase(Phrase::actinideCell, {element, std::to_string(actinidePeriod)});
     return screen::phrase(Phrase::cellInGroup,
                           {element, std::to_string(cell->column + 1), std::to_string(cell->row + 1)});
+}
+
+std::string spokenProperty(int atomicNumber, ElementProperty property) {
+    const ElementRecord* record = tableRecord(atomicNumber);
+    const std::string value = record == nullptr ? std::string() : screen::spokenText(propertyText(*record, property));
+    const std::size_t line = lineOf(property);
+    return spokenLine(spokenLines[line], line, value);
 }
 
 std::string spokenElement(const ElementRecord& record) {
@@ -117,11 +115,6 @@ std::string spokenElement(const ElementRecord& record) {
         words += spokenLine(spokenLines[i], i, screen::spokenText(values[i]));
     }
     return words;
-}
-
-void resetElementNames() {
-    names.byNumber.fill(std::nullopt);
-    names.learnt = false;
 }
 
 }  // namespace ptable

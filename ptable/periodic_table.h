@@ -9,7 +9,8 @@ namespace ptable {
 // keyboard layer as the menu had them.
 int runPeriodicTable();
 
-// The cell under the cursor back to hydrogen, as at the program's start.
+// The table as at the program's start: the cursor on hydrogen, the start
+// edition in block colours (table_view.h), no records read.
 void resetPeriodicTable();
 
 }  // namespace ptable

@@ -1,15 +1,20 @@
 #include "ptable/table_cells.h"
 
+#include <iterator>
+
 namespace ptable {
 
 namespace {
 
+constexpr int originalCount = cellCount(TableEdition::original);
+constexpr int todayCount = cellCount(TableEdition::today);
+
 // The long form of the table as the program draws it: lanthanum and actinium
 // in column 2 under scandium and yttrium, the f-block rows beginning in
-// column 3. Symbols as the program's table names them (104 Ku, 105 Ha; no
+// column 3. Symbols as the original table names them (104 Ku, 105 Ha; no
 // symbol from 106 on).
 // clang-format off
-constexpr TableCell cells[elementCount] = {
+constexpr TableCell originalCells[originalCount] = {
     // number, column, row, symbol text, number text, block
     {  1,  0, 0, "  H ", "1",   CellBlock::s},
     {  2, 17, 0, "  He", "2 ",  CellBlock::s},
@@ -124,31 +129,73 @@ constexpr TableCell cells[elementCount] = {
     {111, 10, 6, "    ", "111", CellBlock::d},
     {112, 11, 6, "    ", "112", CellBlock::d},
 };
+
+// Today's table: the original's cells up to 103, then 104 to 112 with
+// today's symbols and 113 to 118 in period 7 under groups 13 to 18, in the
+// p block as their neighbours above.
+constexpr TableCell todayLastCells[] = {
+    {104,  3, 6, "  Rf", "104", CellBlock::d},
+    {105,  4, 6, "  Db", "105", CellBlock::d},
+    {106,  5, 6, "  Sg", "106", CellBlock::d},
+    {107,  6, 6, "  Bh", "107", CellBlock::d},
+    {108,  7, 6, "  Hs", "108", CellBlock::d},
+    {109,  8, 6, "  Mt", "109", CellBlock::d},
+    {110,  9, 6, "  Ds", "110", CellBlock::d},
+    {111, 10, 6, "  Rg", "111", CellBlock::d},
+    {112, 11, 6, "  Cn", "112", CellBlock::d},
+    {113, 12, 6, "  Nh", "113", CellBlock::p},
+    {114, 13, 6, "  Fl", "114", CellBlock::p},
+    {115, 14, 6, "  Mc", "115", CellBlock::p},
+    {116, 15, 6, "  Lv", "116", CellBlock::p},
+    {117, 16, 6, "  Ts", "117", CellBlock::p},
+    {118, 17, 6, "  Og", "118", CellBlock::p},
+};
 // clang-format on
+
+constexpr int firstChangedCell = todayLastCells[0].atomicNumber;
+static_assert(firstChangedCell - 1 + static_cast<int>(std::size(todayLastCells)) == todayCount);
+
+struct TodayCells {
+    TableCell cell[todayCount] = {};
+};
+
+constexpr TodayCells todayCells = [] {
+    TodayCells today;
+    for (int i = 0; i < firstChangedCell - 1; ++i) today.cell[i] = originalCells[i];
+    for (const TableCell& cell : todayLastCells) today.cell[cell.atomicNumber - 1] = cell;
+    return today;
+}();
 
 // The cells by position, for walking the table in drawing order.
 struct PositionGrid {
     std::uint8_t number[tableRows][tableColumns] = {};
 };
 
-constexpr PositionGrid positionGrid = [] {
+constexpr PositionGrid gridOf(std::span<const TableCell> cells) {
     PositionGrid grid;
     for (const TableCell& cell : cells) grid.number[cell.row][cell.column] = cell.atomicNumber;
     return grid;
-}();
+}
+
+constexpr PositionGrid originalGrid = gridOf(originalCells);
+constexpr PositionGrid todayGrid = gridOf(todayCells.cell);
 
 }  // namespace
 
-std::span<const TableCell> tableCells() { return cells; }
-
-const TableCell* tableCell(int atomicNumber) {
-    if (atomicNumber < 1 || atomicNumber > elementCount) return nullptr;
-    return &cells[atomicNumber - 1];
+std::span<const TableCell> tableCells(TableEdition edition) {
+    if (edition == TableEdition::today) return todayCells.cell;
+    return originalCells;
 }
 
-int cellAt(int column, int row) {
+const TableCell* tableCell(TableEdition edition, int atomicNumber) {
+    if (atomicNumber < 1 || atomicNumber > cellCount(edition)) return nullptr;
+    return &tableCells(edition)[static_cast<std::size_t>(atomicNumber - 1)];
+}
+
+int cellAt(TableEdition edition, int column, int row) {
     if (column < 0 || column >= tableColumns || row < 0 || row >= tableRows) return 0;
-    return positionGrid.number[row][column];
+    const PositionGrid& grid = edition == TableEdition::today ? todayGrid : originalGrid;
+    return grid.number[row][column];
 }
 
 int blockColour(CellBlock block) {

@@ -4,7 +4,12 @@
 #include "graphics/shapes.h"
 #include "graphics/text.h"
 #include "graphics/viewport.h"
+#include "ptable/cell_colours.h"
+#include "ptable/colour_ramp.h"
 #include "ptable/table_cells.h"
+#include "ptable/table_legend.h"
+#include "ptable/table_view.h"
+#include "screen/display_flags.h"
 
 namespace ptable {
 
@@ -14,38 +19,40 @@ constexpr int black = 0;
 constexpr int white = 15;
 
 // A group label's place: x = columnCells * W + xOffset, y = rowCells * H + yOffset
-// in the table area, W and H the cell size; the text is centred on x.
+// in the table area, W and H the cell size; the text is centred on x. Its
+// text in the original table and in today's.
 struct GroupLabel {
     const char* text;
+    const char* todayText;
     int columnCells;
     int xOffset;
     int rowCells;
     int yOffset;
 };
 
-// A few pixels above the topmost cell of each column, in the A/B numbering
-// of the groups ("8.B" over the three columns of the iron, cobalt and nickel
-// triads).
+// A few pixels above the topmost cell of each column: in the original table
+// in the A/B numbering of the groups ("8.B" over the three columns of the
+// iron, cobalt and nickel triads), in today's numbered 1 to 18.
 // clang-format off
 constexpr GroupLabel groupLabels[] = {
-    {"1.A",  0, 25, 0, 10},  // column 0
-    {"2.A",  1, 29, 1, 12},  // column 1
-    {"3.B",  2, 33, 3, 18},  // column 2
-    {"4.B",  3, 53, 3, 18},  // column 3
-    {"5.B",  4, 56, 3, 18},
-    {"6.B",  5, 58, 3, 18},
-    {"7.B",  6, 62, 3, 18},
-    {"8.B",  7, 64, 3, 18},
-    {"8.B",  8, 68, 3, 18},
-    {"8.B",  9, 68, 3, 18},
-    {"1.B", 10, 70, 3, 18},
-    {"2.B", 11, 72, 3, 18},  // column 11
-    {"3.A", 12, 74, 1, 14},  // column 12
-    {"4.A", 13, 74, 1, 14},
-    {"5.A", 14, 76, 1, 14},
-    {"6.A", 15, 78, 1, 14},
-    {"7.A", 16, 80, 1, 14},
-    {"8.A", 17, 82, 0, 12},  // column 17
+    {"1.A", "1",   0, 25, 0, 10},  // column 0
+    {"2.A", "2",   1, 29, 1, 12},  // column 1
+    {"3.B", "3",   2, 33, 3, 18},  // column 2
+    {"4.B", "4",   3, 53, 3, 18},  // column 3
+    {"5.B", "5",   4, 56, 3, 18},
+    {"6.B", "6",   5, 58, 3, 18},
+    {"7.B", "7",   6, 62, 3, 18},
+    {"8.B", "8",   7, 64, 3, 18},
+    {"8.B", "9",   8, 68, 3, 18},
+    {"8.B", "10",  9, 68, 3, 18},
+    {"1.B", "11", 10, 70, 3, 18},
+    {"2.B", "12", 11, 72, 3, 18},  // column 11
+    {"3.A", "13", 12, 74, 1, 14},  // column 12
+    {"4.A", "14", 13, 74, 1, 14},
+    {"5.A", "15", 14, 76, 1, 14},
+    {"6.A", "16", 15, 78, 1, 14},
+    {"7.A", "17", 16, 80, 1, 14},
+    {"8.A", "18", 17, 82, 0, 12},  // column 17
 };
 // clang-format on
 
@@ -68,14 +75,14 @@ int cellHeight() {
 }
 
 void drawCell(int atomicNumber, CellLook look) {
-    const TableCell* cell = tableCell(atomicNumber);
+    const TableCell* cell = tableCell(tableView().edition, atomicNumber);
     if (cell == nullptr) return;
     const int w = cellWidth();
     const int h = cellHeight();
     const int x0 = cellLeft(cell->column, w);
     const int y0 = cellTop(cell->row, h);
     graphics::setFillStyle(graphics::FillPattern::solid,
-                           look == CellLook::highlighted ? highlightColour : blockColour(cell->block));
+                           look == CellLook::highlighted ? highlightColour : cellFill(atomicNumber));
     graphics::bar(x0, y0, x0 + w, y0 + h);
     graphics::drawText(x0 + 10, y0 + 15, cell->symbolText);
     graphics::drawText(x0 + 10, y0 + 27, cell->numberText);
@@ -87,7 +94,7 @@ int cellAtPixel(int x, int y) {
     const graphics::Viewport view = graphics::viewport();
     const int w = cellWidth();
     const int h = cellHeight();
-    for (const TableCell& cell : tableCells()) {
+    for (const TableCell& cell : tableCells(tableView().edition)) {
         const int left = view.left + cellLeft(cell.column, w);
         const int top = view.top + cellTop(cell.row, h);
         if (x >= left && x <= left + w && y >= top && y <= top + h) return cell.atomicNumber;
@@ -96,12 +103,16 @@ int cellAtPixel(int x, int y) {
 }
 
 void drawTable() {
+    const TableView& view = tableView();
+    colourCells(view, screen::colourDisplay());
     for (int column = 0; column < tableColumns; ++column)
-        for (int row = 0; row <= 6; ++row) drawCell(cellAt(column, row), CellLook::normal);
+        for (int row = 0; row <= 6; ++row) drawCell(cellAt(view.edition, column, row), CellLook::normal);
     for (int row = 7; row <= 8; ++row)
-        for (int column = 0; column < tableColumns; ++column) drawCell(cellAt(column, row), CellLook::normal);
+        for (int column = 0; column < tableColumns; ++column)
+            drawCell(cellAt(view.edition, column, row), CellLook::normal);
     drawConnectors();
     drawGroupLabels();
+    if (view.colouredBy) drawLegend(*view.colouredBy, colouredRange(), colourRamp(screen::colourDisplay()));
 }
 
 void drawConnectors() {
@@ -130,9 +141,11 @@ void drawConnectors() {
 void drawGroupLabels() {
     const int w = cellWidth();
     const int h = cellHeight();
+    const bool today = tableView().edition == TableEdition::today;
     graphics::setColour(white);
     for (const GroupLabel& label : groupLabels)
-        graphics::drawText(label.columnCells * w + label.xOffset, label.rowCells * h + label.yOffset, label.text);
+        graphics::drawText(label.columnCells * w + label.xOffset, label.rowCells * h + label.yOffset,
+                           today ? label.todayText : label.text);
 }
 
 }  // namespace ptable

@@ -3,8 +3,11 @@
 #include <string>
 
 #include "graphics/drawing_style.h"
+#include "graphics/font_letters.h"
+#include "language/language.h"
 #include "ptable/table_drawing.h"
 #include "ptable/table_frame.h"
+#include "ptable/table_view.h"
 
 namespace ptable {
 
@@ -27,14 +30,34 @@ const ScreenTexts fileMissingTexts{
     " ESC quit,  Enter display info, cursor movement keys walking the table",
 };
 
-void buildTableScreen(const ScreenTexts& texts, int cursorCell) {
-    initTableGraphics();
-    drawTitleBar(texts.title);
-    drawHelpBar(texts.help);
+namespace {
+
+void drawScreen(const char* title, const char* help, int cursorCell) {
+    drawTitleBar(title);
+    drawHelpBar(help);
     graphics::setColour(0);
     drawTable();
     graphics::setColour(0);
     highlightCell(cursorCell);
+}
+
+}  // namespace
+
+void buildTableScreen(const ScreenTexts& texts, int cursorCell) {
+    initTableGraphics();
+    drawTableScreen(texts, cursorCell);
+}
+
+void drawTableScreen(const ScreenTexts& texts, int cursorCell) {
+    if (tableView().edition == TableEdition::original) {
+        drawScreen(texts.title, texts.help, cursorCell);
+        return;
+    }
+    const std::string title = graphics::inFontBytes(language::tr("graphics", "Periodic table of today"));
+    // TRANSLATORS: at most 80 characters, the screen's width.
+    const std::string help = graphics::inFontBytes(
+        language::tr("graphics", "ESC quit, Enter show info, arrows walk, T table of 112 elements, C colouring"));
+    drawScreen(title.c_str(), help.c_str(), cursorCell);
 }
 
 }  // namespace ptable

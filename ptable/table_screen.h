@@ -1,7 +1,9 @@
 #pragma once
 // The whole graphics table screen, built in its one order: graphics started,
 // title, help line, the table, the cursor cell highlighted. Each way into the
-// table has its own pair of texts.
+// original table has its own pair of texts; today's table has one pair,
+// which names the keys that switch the table and its colouring, in the
+// language in use.
 
 namespace ptable {
 
@@ -22,5 +24,8 @@ extern const ScreenTexts fileMissingTexts;
 // Starts graphics (ending the program without VGA) and draws the screen with
 // the cell `cursorCell` highlighted; the drawing colour is black afterwards.
 void buildTableScreen(const ScreenTexts& texts, int cursorCell);
+// Draws the screen again, as the table's view now shows it, on the graphics
+// already started.
+void drawTableScreen(const ScreenTexts& texts, int cursorCell);
 
 }  // namespace ptable

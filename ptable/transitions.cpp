@@ -1,7 +1,5 @@
 #include "ptable/transitions.h"
 
-#include "ptable/table_cells.h"
-
 namespace ptable {
 
 namespace {
@@ -18,7 +16,7 @@ struct Transition {
 // (the lanthanide and actinide rows count as the lowest rows of columns 3 to
 // 16) and wraps round from the end of a column or row to its other end.
 // clang-format off
-constexpr Transition transitions[elementCount] = {
+constexpr Transition originalTransitions[cellCount(TableEdition::original)] = {
     // cell, up, down, left, right
     {  1,  87,   3,   2,   2},  // H
     {  2,  86,  10,   1,   1},  // He
@@ -133,13 +131,50 @@ constexpr Transition transitions[elementCount] = {
     {111,  79,  65, 110, 112},
     {112,  80,  66, 111,  87},
 };
+
+// Today's table by the same rule: the cells whose moves 113 to 118 change
+// (period 7 now runs on to group 18; columns 12 to 17 reach down to it), and
+// the new cells. Every other cell moves as in the original table.
+constexpr Transition todayTransitions[] = {
+    // cell, up, down, left, right
+    {  2, 118,  10,   1,   1},  // He
+    { 67, 113,  99,  66,  68},  // Ho
+    { 68, 114, 100,  67,  69},  // Er
+    { 69, 115, 101,  68,  70},  // Tm
+    { 70, 116, 102,  69,  71},  // Yb
+    { 71, 117, 103,  70,  58},  // Lu
+    { 81,  49, 113,  80,  82},  // Tl
+    { 82,  50, 114,  81,  83},  // Pb
+    { 83,  51, 115,  82,  84},  // Bi
+    { 84,  52, 116,  83,  85},  // Po
+    { 85,  53, 117,  84,  86},  // At
+    { 86,  54, 118,  85,  55},  // Rn
+    { 87,  55,   1, 118,  88},  // Fr
+    {112,  80,  66, 111, 113},  // Cn
+    {113,  81,  67, 112, 114},  // Nh
+    {114,  82,  68, 113, 115},  // Fl
+    {115,  83,  69, 114, 116},  // Mc
+    {116,  84,  70, 115, 117},  // Lv
+    {117,  85,  71, 116, 118},  // Ts
+    {118,  86,   2, 117,  87},  // Og
+};
 // clang-format on
+
+const Transition* transitionOf(TableEdition edition, int atomicNumber) {
+    if (atomicNumber < 1 || atomicNumber > cellCount(edition)) return nullptr;
+    if (edition == TableEdition::today) {
+        for (const Transition& entry : todayTransitions)
+            if (entry.cell == atomicNumber) return &entry;
+    }
+    return &originalTransitions[atomicNumber - 1];
+}
 
 }  // namespace
 
-int cellAfter(int atomicNumber, CursorMove move) {
-    if (atomicNumber < 1 || atomicNumber > elementCount) return 0;
-    const Transition& entry = transitions[atomicNumber - 1];
+int cellAfter(TableEdition edition, int atomicNumber, CursorMove move) {
+    const Transition* found = transitionOf(edition, atomicNumber);
+    if (found == nullptr) return 0;
+    const Transition& entry = *found;
     switch (move) {
         case CursorMove::up:
             return entry.up;

@@ -3,13 +3,15 @@
 
 #include <cstdint>
 
+#include "ptable/table_cells.h"
+
 namespace ptable {
 
 enum class CursorMove : std::uint8_t { up, down, left, right };
 
-// The cell that the move leads to from a cell 1..112 (the nearest occupied
-// position that way in the same column or row, wrapping round at its end);
-// 0 for a number outside 1..112.
-int cellAfter(int atomicNumber, CursorMove move);
+// The cell of the edition that the move leads to from one of its cells (the
+// nearest occupied position that way in the same column or row, wrapping
+// round at its end); 0 for a number the edition has no cell for.
+int cellAfter(TableEdition edition, int atomicNumber, CursorMove move);
 
 }  // namespace ptable

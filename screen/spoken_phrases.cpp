@@ -54,6 +54,17 @@ constexpr PhraseText phraseTexts[] = {
     {Phrase::densityNotKnown,            "Density not known."},
     {Phrase::oxidationStates,            "Oxidation states {1}."},
     {Phrase::oxidationStatesNotKnown,    "Oxidation states not known."},
+
+    {Phrase::tableKeys,                  "T switches the table, C the colouring"},
+    {Phrase::todaysTable,                "Today's table, 118 elements"},
+    {Phrase::colouredByBlocks,           "Coloured by blocks"},
+    {Phrase::colouredByMeltingPoint,     "Coloured by melting point in degrees Celsius"},
+    {Phrase::colouredByBoilingPoint,     "Coloured by boiling point in degrees Celsius"},
+    {Phrase::colouredByElectronegativity, "Coloured by electronegativity"},
+    {Phrase::colouredByDensity,          "Coloured by density in kilograms per cubic metre"},
+    {Phrase::colouredByAtomicMass,       "Coloured by relative atomic mass"},
+    {Phrase::valueRange,                 "{1}, from {2} to {3}"},              // the colouring, its lowest and highest value
+    {Phrase::noValueKnown,               "{1}, no value known"},               // the colouring
 };
 // clang-format on
 
@@ -61,7 +72,7 @@ constexpr bool inOrderOfTheirNames() {
     for (std::size_t i = 0; i < std::size(phraseTexts); ++i) {
         if (static_cast<std::size_t>(phraseTexts[i].phrase) != i) return false;
     }
-    return static_cast<std::size_t>(Phrase::oxidationStatesNotKnown) + 1 == std::size(phraseTexts);
+    return static_cast<std::size_t>(Phrase::noValueKnown) + 1 == std::size(phraseTexts);
 }
 static_assert(inOrderOfTheirNames(), "one text for each phrase, in the order of the names");
 

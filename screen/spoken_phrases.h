@@ -55,6 +55,17 @@ enum class Phrase : std::uint8_t {
     densityNotKnown,
     oxidationStates,
     oxidationStatesNotKnown,
+    // The periodic table's edition and colouring, and the keys that switch them.
+    tableKeys,
+    todaysTable,
+    colouredByBlocks,
+    colouredByMeltingPoint,
+    colouredByBoilingPoint,
+    colouredByElectronegativity,
+    colouredByDensity,
+    colouredByAtomicMass,
+    valueRange,
+    noValueKnown,
 };
 
 // A phrase as it stands, its places unfilled.

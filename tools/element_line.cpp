@@ -91,7 +91,7 @@ std::string mass(const std::string& bodrMass) {
 // "Rutherfordium (Ku)". An element the table has no cell for keeps its name.
 std::string nameWithCellSymbol(const ElementSources& element) {
     const std::string name = shownValue(element, ElementField::name);
-    const ptable::TableCell* cell = ptable::tableCell(element.atomicNumber);
+    const ptable::TableCell* cell = ptable::tableCell(ptable::TableEdition::original, element.atomicNumber);
     if (cell == nullptr) return name;
     std::string_view cellSymbol = cell->symbolText;
     while (!cellSymbol.empty() && cellSymbol.front() == ' ') cellSymbol.remove_prefix(1);

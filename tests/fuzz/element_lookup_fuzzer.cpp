@@ -105,6 +105,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzing::writeFile(ptable::elementDataFileName, std::span(data + 2, size - 2));
     lookUpAlone(atomicNumber);
     // The table calls the box for its own cells only.
-    if (atomicNumber >= 1 && atomicNumber <= ptable::elementCount) elementBox(atomicNumber);
+    if (atomicNumber >= 1 && atomicNumber <= ptable::highestAtomicNumber) elementBox(atomicNumber);
     return 0;
 }

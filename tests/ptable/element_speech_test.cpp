@@ -8,34 +8,45 @@
 #include <cstring>
 #include <string>
 
+#include "ptable/table_records.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/test_host.h"
 
 namespace {
 
-// Without the names learnt, a cell says its symbol as the table shows it, its
+using ptable::TableEdition;
+
+// Without the records read, a cell says its symbol as the table shows it, its
 // number, and its place in the table.
 TEST(SpokenCell, GroupAndPeriodFromTheTable) {
     testing_support::MachineFixture machine;
-    ptable::resetElementNames();
+    ptable::resetTableRecords();
     struct Case {
+        TableEdition edition;
         int atomicNumber;
         const char* said;
     };
     const Case cases[] = {
-        {1, "H, 1, group 1, period 1"},
-        {2, "He, 2, group 18, period 1"},
-        {26, "Fe, 26, group 8, period 4"},
-        {57, "La, 57, group 3, period 6"},
-        {58, "Ce, 58, lanthanide, period 6"},
-        {71, "Lu, 71, lanthanide, period 6"},
-        {90, "Th, 90, actinide, period 7"},
-        {104, "Ku, 104, group 4, period 7"},  // the symbol the table draws
-        {112, "112, group 12, period 7"},     // a cell without a symbol
-        {0, ""},
-        {113, ""},
+        {TableEdition::original, 1, "H, 1, group 1, period 1"},
+        {TableEdition::original, 2, "He, 2, group 18, period 1"},
+        {TableEdition::original, 26, "Fe, 26, group 8, period 4"},
+        {TableEdition::original, 57, "La, 57, group 3, period 6"},
+        {TableEdition::original, 58, "Ce, 58, lanthanide, period 6"},
+        {TableEdition::original, 71, "Lu, 71, lanthanide, period 6"},
+        {TableEdition::original, 90, "Th, 90, actinide, period 7"},
+        {TableEdition::original, 104, "Ku, 104, group 4, period 7"},  // the symbol the table draws
+        {TableEdition::original, 112, "112, group 12, period 7"},     // a cell without a symbol
+        {TableEdition::original, 0, ""},
+        {TableEdition::original, 113, ""},
+        // Today's symbols, and period 7 to group 18.
+        {TableEdition::today, 104, "Rf, 104, group 4, period 7"},
+        {TableEdition::today, 112, "Cn, 112, group 12, period 7"},
+        {TableEdition::today, 113, "Nh, 113, group 13, period 7"},
+        {TableEdition::today, 118, "Og, 118, group 18, period 7"},
+        {TableEdition::today, 58, "Ce, 58, lanthanide, period 6"},
+        {TableEdition::today, 119, ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(ptable::spokenCell(c.atomicNumber), c.said) << c.atomicNumber;
+    for (const Case& c : cases) EXPECT_EQ(ptable::spokenCell(c.edition, c.atomicNumber), c.said) << c.atomicNumber;
 }
 
 // The names come from the records of the element data file as the element box
@@ -46,14 +57,45 @@ TEST(SpokenCell, NamesFromTheFirstLineOfEachNumber) {
     std::FILE* file = std::fopen("prvkyus.dat", "wb");
     std::fputs("2|a|He|4|1|2|-|Helium|1|0\n  26|b|Fe|56|1|2|-|Iron|1|0\n2|c|Xx|4|1|2|-|Other|1|0\n", file);
     std::fclose(file);
-    ptable::learnElementNames();
-    EXPECT_TRUE(ptable::elementNamesLearnt());
-    EXPECT_EQ(ptable::spokenCell(2), "Helium, He, 2, group 18, period 1");
-    EXPECT_EQ(ptable::spokenCell(26), "Iron, Fe, 26, group 8, period 4");
-    EXPECT_EQ(ptable::spokenCell(1), "H, 1, group 1, period 1");  // no line of its own
-    ptable::resetElementNames();
-    EXPECT_FALSE(ptable::elementNamesLearnt());
-    EXPECT_EQ(ptable::spokenCell(2), "He, 2, group 18, period 1");
+    ptable::readTableRecords();
+    EXPECT_TRUE(ptable::tableRecordsRead());
+    EXPECT_EQ(ptable::spokenCell(TableEdition::original, 2), "Helium, He, 2, group 18, period 1");
+    EXPECT_EQ(ptable::spokenCell(TableEdition::original, 26), "Iron, Fe, 26, group 8, period 4");
+    EXPECT_EQ(ptable::spokenCell(TableEdition::original, 1), "H, 1, group 1, period 1");  // no line of its own
+    ptable::resetTableRecords();
+    EXPECT_FALSE(ptable::tableRecordsRead());
+    EXPECT_EQ(ptable::spokenCell(TableEdition::original, 2), "He, 2, group 18, period 1");
+}
+
+// A coloured table says the cell's value after it, as the element box's line says it.
+TEST(SpokenProperty, TheValueAsTheBoxSaysIt) {
+    testing_support::MachineFixture machine;
+    testing_support::ScratchDirectory directory{"element-values"};
+    std::FILE* file = std::fopen("prvkyus.dat", "wb");
+    std::fputs(
+        "26|b|Fe|55.845|1538|2861|1.83|Iron|7874|+3,+2\n"
+        "118|Oganesson|Og|[294]|-|-|-|Oganesson|-|-\n",
+        file);
+    std::fclose(file);
+    ptable::readTableRecords();
+    using ptable::ElementProperty;
+    struct Case {
+        int atomicNumber;
+        ElementProperty property;
+        const char* said;
+    };
+    const Case cases[] = {
+        {26, ElementProperty::electronegativity, "Electronegativity 1.83."},
+        {26, ElementProperty::meltingPoint, "Melting point 1538 degrees Celsius."},
+        {26, ElementProperty::boilingPoint, "Boiling point 2861 degrees Celsius."},
+        {26, ElementProperty::density, "Density 7874 kilograms per cubic metre."},
+        {26, ElementProperty::atomicMass, "Relative atomic mass 55.845."},
+        {118, ElementProperty::atomicMass, "Mass number of the longest-lived isotope 294."},
+        {118, ElementProperty::density, "Density not known."},
+        {1, ElementProperty::meltingPoint, "Melting point not known."},  // no line for it
+    };
+    for (const Case& c : cases) EXPECT_EQ(ptable::spokenProperty(c.atomicNumber, c.property), c.said);
+    ptable::resetTableRecords();
 }
 
 ptable::ElementRecord record(const char* name, const char* symbol, const char* mass, const char* melting,

@@ -44,6 +44,8 @@ Lines operator+(Lines first, const Lines& second) {
     return first;
 }
 
+// The table as it appears: its name and the keys that switch its edition and colouring.
+const std::string tableAppears = "Periodic table. T switches the table, C the colouring. ";
 const Lines mainMenu{screenName("Main menu"), assertive("Main menu. Periodic table, 1 of 4")};
 const Lines quitFromMenu{polite("Quit, 4 of 4"), assertive("End of Elemarium.")};
 const Lines listAppears{screenName("Organic substances"), assertive("Organic substances. 1-butanol, 1 of 179")};
@@ -202,14 +204,14 @@ const SpeechCase speechCases[] = {
      "p Down Down Down Right Right Right Right Right Right Right Enter Space Esc q",
      mainMenu +
          Lines{polite("Periodic table, 1 of 4"), screenName("Periodic table"),
-               assertive("Periodic table. Hydrogen, H, 1, group 1, period 1"),
+               assertive(tableAppears + "Hydrogen, H, 1, group 1, period 1"),
                polite("Lithium, Li, 3, group 1, period 2"), polite("Sodium, Na, 11, group 1, period 3"),
                polite("Potassium, K, 19, group 1, period 4"), polite("Calcium, Ca, 20, group 2, period 4"),
                polite("Scandium, Sc, 21, group 3, period 4"), polite("Titanium, Ti, 22, group 4, period 4"),
                polite("Vanadium, V, 23, group 5, period 4"), polite("Chromium, Cr, 24, group 6, period 4"),
                polite("Manganese, Mn, 25, group 7, period 4"), polite("Iron, Fe, 26, group 8, period 4"),
                screenName("Element description"), assertive(ironBox), screenName("Periodic table"),
-               assertive("Periodic table. Iron, Fe, 26, group 8, period 4")} +
+               assertive(tableAppears + "Iron, Fe, 26, group 8, period 4")} +
          mainMenu + quitFromMenu},
     {"TableWithoutItsDataFileSaysSymbolsAndTheWarning",
      {},
@@ -217,9 +219,9 @@ const SpeechCase speechCases[] = {
      "p Right Enter Space Esc q",
      mainMenu +
          Lines{polite("Periodic table, 1 of 4"), screenName("Periodic table"),
-               assertive("Periodic table. H, 1, group 1, period 1"), polite("He, 2, group 18, period 1"),
+               assertive(tableAppears + "H, 1, group 1, period 1"), polite("He, 2, group 18, period 1"),
                assertive("Warning! PRVKYUS.DAT not found in the current directory. Press any key to continue."),
-               screenName("Periodic table"), assertive("Periodic table. He, 2, group 18, period 1")} +
+               screenName("Periodic table"), assertive(tableAppears + "He, 2, group 18, period 1")} +
          mainMenu + quitFromMenu},
     {"ListMovesAndPagesSayTheRecordUnderTheBar",
      {},
@@ -333,9 +335,9 @@ const SpeechCase speechCases[] = {
      {},
      {"prvkyus.dat"},
      "p listen Right Enter Space Esc q",
-     Lines{screenName("Periodic table"), assertive("Periodic table. Helium, He, 2, group 18, period 1"),
+     Lines{screenName("Periodic table"), assertive(tableAppears + "Helium, He, 2, group 18, period 1"),
            screenName("Element description"), assertive(heliumBox), screenName("Periodic table"),
-           assertive("Periodic table. Helium, He, 2, group 18, period 1")} +
+           assertive(tableAppears + "Helium, He, 2, group 18, period 1")} +
          mainMenu + quitFromMenu},
     // The names are read on the graphics screen then: a device fault there
     // is answered without the box, which could not be seen, and the cells
@@ -344,9 +346,9 @@ const SpeechCase speechCases[] = {
      {"--device-error", "open:2:C"},
      {"prvkyus.dat"},
      "p listen Right Enter Space Esc q",
-     Lines{screenName("Periodic table"), assertive("Periodic table. He, 2, group 18, period 1"),
+     Lines{screenName("Periodic table"), assertive(tableAppears + "He, 2, group 18, period 1"),
            screenName("Element description"), assertive(heliumBox), screenName("Periodic table"),
-           assertive("Periodic table. He, 2, group 18, period 1")} +
+           assertive(tableAppears + "He, 2, group 18, period 1")} +
          mainMenu + quitFromMenu},
     {"ListeningBeginsOnTheList",
      {},
