@@ -123,13 +123,14 @@ press_and_hear Down "Lithium, Li, 3, group 1, period 2"
 press_and_hear Return "Lithium, Li. Atomic number 3. Relative atomic mass 6.94. Melting point 180.50 degrees Celsius. Boiling point 1330 degrees Celsius. Electronegativity 0.98. Density 534 kilograms per cubic metre. Oxidation states +1. Press any key to continue."
 press_and_hear space "Periodic table. Lithium, Li, 3, group 1, period 2"
 press_and_hear Escape "Main menu. Periodic table, 1 of 4"
-# The speech key: off, a move unsaid, on again; the program never sees it.
+# The speech key: off, a move unsaid, on again; the program never sees it,
+# and the menu it shows is announced in full at the next move.
 press_and_hear Pause "Speech off."
 xdotool key Down
 sleep 1
 [ "$(said_count "Formulae of organic substances, 2 of 4")" -eq 0 ] || fail "a move was said with speech off"
 press_and_hear Pause "Speech on."
-press_and_hear Up "Periodic table, 1 of 4"
+press_and_hear Up "Main menu. Periodic table, 1 of 4"
 press_and_hear Up "Quit, 4 of 4"
 press_and_hear Return "End of Elemarium."
 expect_exit "Quit with speech"
