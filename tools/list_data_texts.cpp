@@ -18,6 +18,7 @@
 #include "formula/catalogue.h"
 #include "graphics/font_letters.h"
 #include "organic/substance_index.h"
+#include "platform/text_screen_utf8.h"
 #include "screen/kamenicky.h"
 
 namespace {
@@ -33,26 +34,14 @@ std::string trimmed(std::string_view text) {
     return std::string(text);
 }
 
-void appendUtf8(std::string& out, char32_t letter) {
-    if (letter < 0x80) {
-        out += static_cast<char>(letter);
-    } else if (letter < 0x800) {
-        out += static_cast<char>(0xC0 | (letter >> 6));
-        out += static_cast<char>(0x80 | (letter & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (letter >> 12));
-        out += static_cast<char>(0x80 | ((letter >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (letter & 0x3F));
-    }
-}
-
 // A text of the data files (the Kamenický code page) as UTF-8.
 std::string fromKamenicky(std::string_view text) {
     std::string out;
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
         const std::size_t letter = byte - std::size_t{screen::firstKamenickyLetter};
-        appendUtf8(out, letter < screen::kamenickyLetters.size() ? screen::kamenickyLetters[letter] : char32_t{byte});
+        platform::appendUtf8(
+            out, letter < screen::kamenickyLetters.size() ? screen::kamenickyLetters[letter] : char32_t{byte});
     }
     return out;
 }
@@ -60,7 +49,7 @@ std::string fromKamenicky(std::string_view text) {
 // A text of the graphics font (a formula title) as UTF-8.
 std::string fromGraphicsFont(std::string_view text) {
     std::string out;
-    for (const char c : text) appendUtf8(out, graphics::fontLetter(static_cast<std::uint8_t>(c)));
+    for (const char c : text) platform::appendUtf8(out, graphics::fontLetter(static_cast<std::uint8_t>(c)));
     return out;
 }
 
