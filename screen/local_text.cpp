@@ -60,4 +60,18 @@ std::string fitted(std::string_view text, std::size_t width) {
     return out;
 }
 
+std::string paddedTo(std::string_view text, std::size_t width) {
+    std::string out(text);
+    if (out.size() < width) out.resize(width, ' ');
+    return out;
+}
+
+std::string withArrows(std::string_view text) {
+    constexpr std::string_view place = "{arrows}";
+    std::string out(text);
+    const std::size_t at = out.find(place);
+    if (at != std::string::npos) out.replace(at, place.size(), "\xC9\xFA,\xCA\xFB");
+    return out;
+}
+
 }  // namespace screen

@@ -25,4 +25,14 @@ std::string localText(std::string_view context, std::string_view english);
 // cells, or cut to them: for a translation in a field of fixed width.
 std::string fitted(std::string_view text, std::size_t width);
 
+// A text of the text screens' code page padded with blanks to at least
+// `width` cells, a longer one whole (for its window to cut at its edge): a
+// line whose blanks take its colour as far as the English ones did.
+std::string paddedTo(std::string_view text, std::size_t width);
+
+// A text of the text screens' code page with its place {arrows} filled with
+// the program's glyphs of the down and up arrows, "↓,↑" in five cells (glyph
+// mode only: the standard glyph set has other characters there).
+std::string withArrows(std::string_view text);
+
 }  // namespace screen

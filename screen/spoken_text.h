@@ -15,6 +15,11 @@ namespace screen {
 // blanks at either end.
 std::string spokenText(std::string_view programText);
 
+// A text in the language in use (UTF-8, as language::tr gives it) as it is
+// read out, alike: control codes and runs of blanks as one space, no blanks
+// at either end. Bytes that are not UTF-8 are left out.
+std::string spokenUtf8(std::string_view text);
+
 // An entry and its place among its neighbours: "Periodic table, 1 of 4".
 std::string placeInList(std::string_view entry, std::size_t position, std::size_t count);
 

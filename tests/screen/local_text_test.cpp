@@ -43,4 +43,16 @@ TEST_F(LocalText, AFieldOfFixedWidthIsPaddedOrCut) {
     EXPECT_EQ(screen::fitted("", 2), "  ");
 }
 
+TEST_F(LocalText, ALineIsPaddedAsFarAsItsColourGoesAndALongerOneKeptWhole) {
+    EXPECT_EQ(screen::paddedTo("    Electronic encyclopedia", 29), "    Electronic encyclopedia  ");
+    EXPECT_EQ(screen::paddedTo("  a periodick\x82 soustavy prvk\x96", 26), "  a periodick\x82 soustavy prvk\x96");
+    EXPECT_EQ(screen::paddedTo("", 2), "  ");
+}
+
+TEST_F(LocalText, ThePlaceOfTheArrowsTakesTheirGlyphs) {
+    EXPECT_EQ(screen::withArrows(" Using {arrows}  choose"), " Using \xC9\xFA,\xCA\xFB  choose");
+    EXPECT_EQ(screen::withArrows("{arrows}"), "\xC9\xFA,\xCA\xFB");
+    EXPECT_EQ(screen::withArrows(" Using cursor keys {arrow}"), " Using cursor keys {arrow}");
+}
+
 }  // namespace

@@ -32,6 +32,21 @@ TEST(SpokenText, BlanksGlyphsAndControlCodesBecomeSingleSpaces) {
     for (const Case& c : cases) EXPECT_EQ(screen::spokenText(c.shown), c.said) << c.shown;
 }
 
+TEST(SpokenText, AUtf8TextOfTheLanguageIsReadOutAlike) {
+    struct Case {
+        std::string text;
+        std::string said;
+    };
+    const Case cases[] = {
+        {"       Chyba \xC4\x8Dten\xC3\xAD   ", "Chyba \xC4\x8Dten\xC3\xAD"},  // Chyba čtení
+        {"Fehler auf Lw.  C:", "Fehler auf Lw. C:"},
+        {"a\tb\r\n", "a b"},
+        {"Info \xC3\xBC\xFF ber", "Info \xC3\xBC ber"},  // a byte that is not UTF-8 is left out
+        {"   ", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(screen::spokenUtf8(c.text), c.said) << c.text;
+}
+
 TEST(SpokenText, SingleCharactersAndPlaces) {
     EXPECT_EQ(screen::spokenCharacter(' '), "space");
     EXPECT_EQ(screen::spokenCharacter('\x87'), "č");
