@@ -1,7 +1,11 @@
 #include "app/shell.h"
 
+#include <string>
+#include <string_view>
+
 #include "app/info_box.h"
 #include "graphics/graphics_driver.h"
+#include "language/language.h"
 #include "organic/substance_list.h"
 #include "platform/process.h"
 #include "platform/text_console.h"
@@ -9,6 +13,7 @@
 #include "screen/background.h"
 #include "screen/critical_error_box.h"
 #include "screen/display_flags.h"
+#include "screen/local_text.h"
 #include "screen/menu.h"
 #include "screen/spoken_phrases.h"
 #include "screen/text_output.h"
@@ -21,29 +26,35 @@ namespace {
 
 struct MainMenuEntry {
     std::uint8_t y;
-    const char* text;
-    std::uint8_t hotkey;
+    std::string_view text;  // its hotkey marked (screen/menu.h)
     std::uint8_t id;
     screen::MenuAction action;
 };
 
 // clang-format off
 constexpr MainMenuEntry mainMenuEntries[] = {
-    {0, "Periodic table        ",         'P', 1, ptable::runPeriodicTable},
-    {1, "Formulae of organic substances", 'F', 2, organic::browseSubstances},
-    {2, "Info about the program  ",       'I', 3, showInfoBox},
-    {3, "Quit             ",              'Q', 4, quitProgram},
+    // TRANSLATORS: a main menu entry, at most 33 cells; '&' marks its hotkey, a letter no other entry marks.
+    {0, language::noop("&Periodic table"),                 1, ptable::runPeriodicTable},
+    // TRANSLATORS: a main menu entry, at most 33 cells; '&' marks its hotkey, a letter no other entry marks.
+    {1, language::noop("&Formulae of organic substances"), 2, organic::browseSubstances},
+    // TRANSLATORS: a main menu entry, at most 33 cells; '&' marks its hotkey, a letter no other entry marks.
+    {2, language::noop("&Info about the program"),         3, showInfoBox},
+    // TRANSLATORS: a main menu entry, at most 33 cells; '&' marks its hotkey, a letter no other entry marks.
+    {3, language::noop("&Quit"),                           4, quitProgram},
 };
 // clang-format on
 
-// The main menu's help line, with the arrow glyphs in glyph mode.
-constexpr const char* plainMainHelp =
-    " Using cursor movement keys choose from the menu.                               ";
-constexpr const char* glyphMainHelp =
-    " Using \xC9\xFA,\xCA\xFB  choose from the menu."
-    "                                             ";
-static_assert(std::char_traits<char>::length(plainMainHelp) == 80);
-static_assert(std::char_traits<char>::length(glyphMainHelp) == 80);
+// The main menu's help line on the status line, with the arrow glyphs in
+// glyph mode.
+// TRANSLATORS: the main menu's help line on the plain display: at most 80 cells, the first a blank.
+constexpr std::string_view plainMainHelp = language::noop(" Using cursor movement keys choose from the menu.");
+// TRANSLATORS: the main menu's help line: at most 80 cells, the first a blank; {arrows}: ↓,↑ (5 cells).
+constexpr std::string_view glyphMainHelp = language::noop(" Using {arrows}  choose from the menu.");
+
+// TRANSLATORS: written on standard output when the program cannot start its graphics.
+constexpr std::string_view driverFailure = language::noop("Unable to inicialize EGAVGA driver.");
+// The blanks the message always ended with.
+constexpr std::string_view driverFailureEnd = "          ";
 
 void runMainMenu() {
     screen::hideCursor();
@@ -55,7 +66,7 @@ void runMainMenu() {
                         .shadowAttribute = 0x08},
                        screen::MenuType::vertical);
     for (const MainMenuEntry& entry : mainMenuEntries) {
-        screen::addMenuItem(1, entry.y, entry.text, entry.hotkey, entry.id, false, entry.action);
+        screen::addMenuItem(1, entry.y, entry.text, entry.id, false, entry.action);
     }
     screen::setMenuColours({.barWidth = 35,
                             .normal = 0x30,
@@ -75,7 +86,7 @@ void startProgram() {
     screen::setGlyphMode(!(!arguments.empty() && arguments[0] == "-"));
     if (platform::videoMode() == platform::VideoMode::monoText) screen::setColourDisplay(false);
     if (!graphics::registerGraphicsDriver()) {
-        platform::writeStandardOutput("Unable to inicialize EGAVGA driver.          ");
+        platform::writeStandardOutput(std::string(language::tr(driverFailure)).append(driverFailureEnd));
         platform::endProgram(1);
     }
     platform::setCloseHandler(closeRequested);
@@ -91,7 +102,9 @@ void runShell() {
         screen::enterTextScreens();
         screen::paintBackground();
         screen::installCriticalErrorHandler();
-        screen::setStatusLine(screen::glyphMode() ? glyphMainHelp : plainMainHelp);
+        const std::string help = screen::glyphMode() ? screen::withArrows(screen::localText(glyphMainHelp))
+                                                     : screen::localText(plainMainHelp);
+        screen::setStatusLine(screen::fitted(help, std::size_t{platform::textColumns}).c_str());
         runMainMenu();
         screen::leaveTextScreens();
         screen::closeWindow();

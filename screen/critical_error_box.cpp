@@ -3,14 +3,17 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
+#include "language/language.h"
 #include "platform/sound.h"
 #include "platform/text_file.h"
 #include "screen/display_flags.h"
-#include "screen/kamenicky.h"
+#include "screen/local_text.h"
 #include "screen/menu.h"
 #include "screen/spoken_text.h"
 #include "screen/text_output.h"
+#include "screen/text_places.h"
 #include "screen/text_window.h"
 
 namespace screen {
@@ -27,60 +30,119 @@ struct CriticalErrors {
 
 CriticalErrors criticalErrors;
 
-constexpr std::size_t faultTextRoom = 32;
-using FaultText = std::array<char, faultTextRoom>;
-
-// The Kamenický bytes of a text in a fault text's room. Takes the converted
-// bytes rather than converting itself: clang 14 cannot call one consteval
-// function template from another with a parameter.
-template <std::size_t N>
-consteval FaultText faultText(const std::array<char, N>& bytes) {
-    static_assert(N <= faultTextRoom, "a fault text is wider than the box");
-    FaultText text{};
-    for (std::size_t i = 0; i < N; ++i) text[i] = bytes[i];
-    return text;
-}
-
-// The fault line by DOS critical-error code, for the standard PC glyph set
-// and for the program's own. The leading spaces centre the texts roughly in
-// the box. The plain texts of codes 8 and 9 keep "í" (0xA1), which the
-// standard glyph set shows as the same letter.
-struct FaultTexts {
-    FaultText plain;
-    FaultText glyph;
+// The box's texts are its Czech, the program's own in English too: their
+// Czech is the key of the catalogues, which keep it in Czech and translate it
+// for other languages. Each text comes in the form for the program's glyph
+// set and in one for the standard PC glyphs, which lack most Czech letters.
+struct ModeTexts {
+    std::string_view plain;
+    std::string_view glyph;
 };
+
+// The text of the display in use, in the language in use.
+std::string shown(const ModeTexts& texts) { return localText(glyphMode() ? texts.glyph : texts.plain); }
+
+// What a text says, in the language in use: the glyph set's form, with every
+// accent whichever glyph set shows the box.
+std::string said(const ModeTexts& texts) { return spokenUtf8(language::tr(texts.glyph)); }
+
+// The fault line by DOS critical-error code. The leading spaces centre the
+// texts roughly in the box. The plain texts of codes 8 and 9 keep "í", which
+// the standard glyph set shows as the same letter.
 // clang-format off
-constexpr std::array<FaultTexts, 16> faultTexts{{
-    {faultText(toKamenicky("Disk chranen proti zapisu")),    faultText(toKamenicky("Disk chráněn proti zápisu"))},    //  0 write-protected disk
-    {faultText(toKamenicky("unknown unit")),                 faultText(toKamenicky("         Chyba !"))},             //  1 invalid unit
-    {faultText(toKamenicky("   Disk neni pripraven")),       faultText(toKamenicky("   Disk není připraven"))},       //  2 drive not ready
-    {faultText(toKamenicky("     Neznamy prikaz")),          faultText(toKamenicky("     Neznamý příkaz"))},          //  3 command not recognised
-    {faultText(toKamenicky("     Chyba dat (CRC)")),         faultText(toKamenicky("     Chyba dat (CRC)"))},         //  4 data error
-    {faultText(toKamenicky("    Spatny pozadavek")),         faultText(toKamenicky("    Špatný požadavek"))},         //  5 bad request
-    {faultText(toKamenicky("    Chyba (seek error)")),       faultText(toKamenicky("    Chyba (seek error)"))},       //  6 seek error
-    {faultText(toKamenicky("    Neznamy typ media")),        faultText(toKamenicky("    Neznamý typ média"))},        //  7 media type not recognised
-    {faultText(toKamenicky("      Chybí sektor")),           faultText(toKamenicky("      Chybí sektor"))},           //  8 sector not found
-    {faultText(toKamenicky("       Chybí papír")),           faultText(toKamenicky("       Chybí papír"))},           //  9 printer out of paper
-    {faultText(toKamenicky("      Chybny zapis")),           faultText(toKamenicky("      Chybný zápis"))},           // 10 write fault
-    {faultText(toKamenicky("      Chybne cteni")),           faultText(toKamenicky("      Chybné čtení"))},           // 11 read fault
-    {faultText(toKamenicky("     Fatalni chyba")),           faultText(toKamenicky("     Fatalní chyba"))},           // 12 general failure
-    {faultText(toKamenicky("reserved")),                     faultText(toKamenicky("reserved"))},                     // 13
-    {faultText(toKamenicky("reserved")),                     faultText(toKamenicky("reserved"))},                     // 14
-    {faultText(toKamenicky("  Chybna diskova vymena")),      faultText(toKamenicky("  Chybná disková výměna"))},      // 15 invalid disk change
+constexpr std::array<ModeTexts, 16> faultTexts{{
+    //  0 write-protected disk
+    // TRANSLATORS: device-error box, Czech in the English program too: a fault, plain display (PC letters): at most 31 cells.
+    {language::noop("Disk chranen proti zapisu"),
+    // TRANSLATORS: device-error box, Czech in the English program too: a fault: at most 31 cells, centred by the blanks before.
+     language::noop("Disk chráněn proti zápisu")},
+    //  1 invalid unit
+    // TRANSLATORS: device-error box, Czech in the English program too: a fault, plain display (PC letters): at most 31 cells.
+    {language::noop("unknown unit"),
+    // TRANSLATORS: device-error box, Czech in the English program too: a fault: at most 31 cells, centred by the blanks before.
+     language::noop("         Chyba !")},
+    //  2 drive not ready
+    // TRANSLATORS: device-error box, Czech in the English program too: a fault, plain display (PC letters): at most 31 cells.
+    {language::noop("   Disk neni pripraven"),
+    // TRANSLATORS: device-error box, Czech in the English program too: a fault: at most 31 cells, centred by the blanks before.
+     language::noop("   Disk není připraven")},
+    //  3 command not recognised
+    // TRANSLATORS: device-error box, Czech in the English program too: a fault, plain display (PC letters): at most 31 cells.
+    {language::noop("     Neznamy prikaz"),
+    // TRANSLATORS: device-error box, Czech in the English program too: a fault: at most 31 cells, centred by the blanks before.
+     language::noop("     Neznamý příkaz")},
+    //  4 data error
+    // TRANSLATORS: device-error box, Czech in the English program too: a fault: at most 31 cells, centred by the blanks before.
+    {language::noop("     Chyba dat (CRC)"),
+     language::noop("     Chyba dat (CRC)")},
+    //  5 bad request
+    // TRANSLATORS: device-error box, Czech in the English program too: a fault, plain display (PC letters): at most 31 cells.
+    {language::noop("    Spatny pozadavek"),
+    // TRANSLATORS: device-error box, Czech in the English program too: a fault: at most 31 cells, centred by the blanks before.
+     language::noop("    Špatný požadavek")},
+    //  6 seek error
+    // TRANSLATORS: device-error box, Czech in the English program too: a fault: at most 31 cells, centred by the blanks before.
+    {language::noop("    Chyba (seek error)"),
+     language::noop("    Chyba (seek error)")},
+    //  7 media type not recognised
+    // TRANSLATORS: device-error box, Czech in the English program too: a fault, plain display (PC letters): at most 31 cells.
+    {language::noop("    Neznamy typ media"),
+    // TRANSLATORS: device-error box, Czech in the English program too: a fault: at most 31 cells, centred by the blanks before.
+     language::noop("    Neznamý typ média")},
+    //  8 sector not found
+    // TRANSLATORS: device-error box, Czech in the English program too: a fault: at most 31 cells, centred by the blanks before.
+    {language::noop("      Chybí sektor"),
+     language::noop("      Chybí sektor")},
+    //  9 printer out of paper
+    // TRANSLATORS: device-error box, Czech in the English program too: a fault: at most 31 cells, centred by the blanks before.
+    {language::noop("       Chybí papír"),
+     language::noop("       Chybí papír")},
+    // 10 write fault
+    // TRANSLATORS: device-error box, Czech in the English program too: a fault, plain display (PC letters): at most 31 cells.
+    {language::noop("      Chybny zapis"),
+    // TRANSLATORS: device-error box, Czech in the English program too: a fault: at most 31 cells, centred by the blanks before.
+     language::noop("      Chybný zápis")},
+    // 11 read fault
+    // TRANSLATORS: device-error box, Czech in the English program too: a fault, plain display (PC letters): at most 31 cells.
+    {language::noop("      Chybne cteni"),
+    // TRANSLATORS: device-error box, Czech in the English program too: a fault: at most 31 cells, centred by the blanks before.
+     language::noop("      Chybné čtení")},
+    // 12 general failure
+    // TRANSLATORS: device-error box, Czech in the English program too: a fault, plain display (PC letters): at most 31 cells.
+    {language::noop("     Fatalni chyba"),
+    // TRANSLATORS: device-error box, Czech in the English program too: a fault: at most 31 cells, centred by the blanks before.
+     language::noop("     Fatalní chyba")},
+    // 13 and 14, reserved codes
+    // TRANSLATORS: device-error box, Czech in the English program too: a fault of a reserved code: at most 31 cells.
+    {language::noop("reserved"),
+     language::noop("reserved")},
+    {language::noop("reserved"),
+     language::noop("reserved")},
+    // 15 invalid disk change
+    // TRANSLATORS: device-error box, Czech in the English program too: a fault, plain display (PC letters): at most 31 cells.
+    {language::noop("  Chybna diskova vymena"),
+    // TRANSLATORS: device-error box, Czech in the English program too: a fault: at most 31 cells, centred by the blanks before.
+     language::noop("  Chybná disková výměna")},
 }};
 // clang-format on
 
-constexpr auto printerFaultGlyph = toKamenicky("Chyba na tiskárně");
-constexpr const char* printerFaultPlain = "Chyba na tiskarne.";
-// The drive letter replaces the second space, directly before the colon.
-constexpr const char* diskFault = "Chyba na disku  :";
+// TRANSLATORS: device-error box, Czech in the English program too: the printer's line, plain display: at most 29 cells.
+constexpr std::string_view printerPlain = language::noop("Chyba na tiskarne.");
+// TRANSLATORS: device-error box, Czech in the English program too: the printer's line: at most 29 cells.
+constexpr std::string_view printerGlyph = language::noop("Chyba na tiskárně");
+constexpr ModeTexts printerFault{printerPlain, printerGlyph};
+// TRANSLATORS: device-error box, Czech in the English program too: a disk's line: at most 29 cells; {1} is its letter.
+constexpr std::string_view diskFault = language::noop("Chyba na disku {1}:");
 constexpr int deviceColumn = 12;  // where the device's line begins
-constexpr int driveLetterColumn = 27;
 
-constexpr const char* glyphTitle = "                 Chyba !                 ";
-constexpr const char* plainTitle = "  Chyba !  ";
-static_assert(std::char_traits<char>::length(glyphTitle) == 41);
-static_assert(std::char_traits<char>::length(plainTitle) == 11);
+constexpr std::size_t glyphTitleWidth = 41;
+constexpr std::size_t plainTitleWidth = 11;
+// TRANSLATORS: device-error box, Czech in the English program too: its title bar: 41 cells, centred by the blanks
+// before it.
+constexpr std::string_view glyphTitle = language::noop("                 Chyba !");
+// TRANSLATORS: device-error box, Czech in the English program too: its title, plain display: 11 cells, centred by the
+// blanks.
+constexpr std::string_view plainTitle = language::noop("  Chyba !");
 
 // The close box, left and right half, over the top-left corner.
 constexpr const char* closeBox = "\xD2\xF8";
@@ -98,15 +160,22 @@ static_assert(std::char_traits<char>::length(buttonTops) == 33);
 static_assert(std::char_traits<char>::length(buttonSides) == 33);
 static_assert(std::char_traits<char>::length(buttonBottoms) == 33);
 
-constexpr auto cancelGlyph = toKamenicky("Zrušit");
-constexpr const char* cancelPlain = "Zrusit";
-constexpr const char* cancelSpoken = "Zrušit";  // with its accent, whichever glyph set shows it
+// The buttons, their hotkeys marked (screen/menu.h).
+// TRANSLATORS: device-error box, Czech in the English program too: the first button: at most 8 cells; '&' marks the
+// hotkey.
+constexpr std::string_view retry = language::noop("&Opakovat");
+// TRANSLATORS: device-error box, Czech in the English program too: the second button, plain display: at most 7 cells;
+// '&' marks the hotkey.
+constexpr std::string_view cancelPlain = language::noop("&Zrusit");
+// TRANSLATORS: device-error box, Czech in the English program too: the second button: at most 7 cells; '&' marks the
+// hotkey.
+constexpr std::string_view cancelGlyph = language::noop("&Zrušit");
+constexpr ModeTexts cancel{cancelPlain, cancelGlyph};
+// TRANSLATORS: device-error box, Czech in the English program too: the third button: at most 9 cells; '&' marks the
+// hotkey.
+constexpr std::string_view ignore = language::noop("&Ignorovat");
 
 constexpr std::uint8_t boxAttribute = 0x4E;  // yellow on red
-
-// What the box says: always its Czech with the accents, whichever glyph set
-// shows it.
-constexpr const char* spokenTitle = "Chyba!";
 
 // The alarm: 900 Hz, 1500 Hz, 900 Hz, 150 ms each.
 void soundAlarm() {
@@ -120,7 +189,7 @@ void soundAlarm() {
 // The title bar, the close box and the button outlines of the dialog look.
 void drawGlyphDialog() {
     const bool colour = colourDisplay();
-    writeTitle(1, 2, colour ? 0x70 : 0x0F, glyphTitle);
+    writeTitle(1, 2, colour ? 0x70 : 0x0F, fitted(localText(glyphTitle), glyphTitleWidth).c_str());
     writeScreen(19, 7, colour ? 0x0F : 0x10, closeBox);
     const std::uint8_t outline = colour ? 0x4E : 0x10;
     writeAt(5, 4, outline, buttonTops);
@@ -128,27 +197,28 @@ void drawGlyphDialog() {
     writeAt(5, 6, outline, buttonBottoms);
 }
 
+// A disk's line, in the language in use (UTF-8), with the drive's letter.
+std::string diskLine(std::uint8_t drive) {
+    const char letter[] = {static_cast<char>('A' + drive), '\0'};
+    return filledIn(language::tr(diskFault), {letter});
+}
+
 void writeDeviceLines(std::uint8_t code, bool notDisk, std::uint8_t drive) {
     if (notDisk) {
-        writeAt(deviceColumn, 2, boxAttribute, glyphMode() ? printerFaultGlyph.data() : printerFaultPlain);
+        writeAt(deviceColumn, 2, boxAttribute, shown(printerFault).c_str());
         return;
     }
-    writeAt(deviceColumn, 1, boxAttribute, diskFault);
-    printAt(driveLetterColumn, 1, boxAttribute, "%c", 'A' + drive);
-    if (code < faultTexts.size()) {
-        const FaultTexts& texts = faultTexts[code];
-        printAt(8, 3, boxAttribute, "%s", (glyphMode() ? texts.glyph : texts.plain).data());
-    }
+    writeAt(deviceColumn, 1, boxAttribute, inScreenCodePage(diskLine(drive)).c_str());
+    if (code < faultTexts.size()) writeAt(8, 3, boxAttribute, shown(faultTexts[code]).c_str());
 }
 
 // The box's message in words: the title, the device and the fault.
 std::string spokenMessage(std::uint8_t code, bool notDisk, std::uint8_t drive) {
-    std::string message = spokenTitle;
-    if (notDisk) return message + " " + spokenText(printerFaultGlyph.data());
-    std::string device = diskFault;
-    device[driveLetterColumn - deviceColumn] = static_cast<char>('A' + drive);
-    message += " " + spokenText(device);
-    if (code < faultTexts.size()) message += " " + spokenText(faultTexts[code].glyph.data());
+    // TRANSLATORS: device-error box, Czech in the English program too: its title as it is said.
+    std::string message(language::tr("said", "Chyba!"));
+    if (notDisk) return message + " " + said(printerFault);
+    message += " " + spokenUtf8(diskLine(drive));
+    if (code < faultTexts.size()) message += " " + said(faultTexts[code]);
     return message;
 }
 
@@ -172,9 +242,9 @@ int takeChoice() {
 
 void runButtons(std::uint8_t code, bool notDisk, std::uint8_t drive) {
     createMenu({}, {}, MenuType::horizontal);  // in the window open around it
-    addMenuItem(6, 5, "Opakovat", 'O', 1, false, takeChoice);
-    addMenuItem(18, 5, glyphMode() ? cancelGlyph.data() : cancelPlain, 'Z', 2, false, takeChoice, cancelSpoken);
-    addMenuItem(28, 5, "Ignorovat", 'I', 3, false, takeChoice);
+    addMenuItem(6, 5, retry, 1, false, takeChoice);
+    addMenuItem(18, 5, glyphMode() ? cancel.glyph : cancel.plain, 2, false, takeChoice, cancel.glyph);
+    addMenuItem(28, 5, ignore, 3, false, takeChoice);
     setMenuColours({.normal = boxAttribute, .hotkey = 0x4F, .inactive = 0x00, .selected = 0x0F});
     nameMenu({}, [code, notDisk, drive] { return spokenMessage(code, notDisk, drive); });
     runMenu();
@@ -206,7 +276,7 @@ std::uint8_t criticalErrorBox(std::uint8_t code, bool notDisk, std::uint8_t driv
     if (glyphMode()) {
         drawGlyphDialog();
     } else {
-        writeTitle(1, 17, boxAttribute, plainTitle);
+        writeTitle(1, 17, boxAttribute, fitted(localText(plainTitle), plainTitleWidth).c_str());
     }
     writeDeviceLines(code, notDisk, drive);
     runButtons(code, notDisk, drive);

@@ -1,7 +1,8 @@
 #pragma once
-// The answer to device faults during file operations: a modal Czech box over
+// The answer to device faults during file operations: a modal box over
 // whatever is on the screen, naming the device and the fault, with three
-// buttons "Opakovat", "Zrušit" and "Ignorovat". Whatever the user chooses,
+// buttons "Opakovat", "Zrušit" and "Ignorovat". Its texts are Czech in
+// English too, and translated in other languages. Whatever the user chooses,
 // the failed operation then fails; the choice only decides the error value
 // it reports (1, 2 or 0).
 

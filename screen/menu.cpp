@@ -7,7 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "language/language.h"
 #include "screen/key_reading.h"
+#include "screen/local_text.h"
 #include "screen/spoken_text.h"
 #include "screen/text_output.h"
 
@@ -33,25 +35,18 @@ struct Menus {
 
 Menus menus;
 
-std::size_t textLength(const char* text) { return std::char_traits<char>::length(text); }
-
 std::uint16_t upperCase(std::uint16_t c) { return (c >= 'a' && c <= 'z') ? static_cast<std::uint16_t>(c - 32) : c; }
 
-// An unselected item: the label in its base attribute with the first letter
-// equal to its hotkey in the hotkey attribute; with bar erasing, blanks cover
-// the rest of a removed bar.
+// An unselected item: the label in its base attribute with its hotkey in the
+// hotkey attribute (an inactive item's too in the base attribute); with bar
+// erasing, blanks cover the rest of a removed bar.
 void drawUnselected(const Menu& menu, const MenuItem& item, bool eraseBar) {
     const std::uint8_t base = item.inactive ? menu.colours.inactive : menu.colours.normal;
-    bool hotkeyShown = item.inactive;
-    const std::size_t length = textLength(item.text);
+    const bool hotkeyShown = !item.inactive && item.hotkey != 0;
+    const std::size_t length = item.text.size();
     for (std::size_t i = 0; i < length; ++i) {
-        const auto c = static_cast<std::uint8_t>(item.text[i]);
-        std::uint8_t attribute = base;
-        if (!hotkeyShown && c == item.hotkey) {
-            attribute = menu.colours.hotkey;
-            hotkeyShown = true;
-        }
-        putCell(item.x + static_cast<int>(i), item.y, attribute, c);
+        const std::uint8_t attribute = hotkeyShown && i == item.hotkeyAt ? menu.colours.hotkey : base;
+        putCell(item.x + static_cast<int>(i), item.y, attribute, static_cast<std::uint8_t>(item.text[i]));
     }
     if (eraseBar && menu.colours.barWidth > length) {
         for (std::size_t i = length; i < static_cast<std::size_t>(menu.colours.barWidth) + 1; ++i) {
@@ -63,7 +58,7 @@ void drawUnselected(const Menu& menu, const MenuItem& item, bool eraseBar) {
 // The selected item: the bar of barWidth + 1 cells holding the label, or the
 // label alone when barWidth is 0.
 void drawSelected(const Menu& menu, const MenuItem& item) {
-    const std::size_t length = textLength(item.text);
+    const std::size_t length = item.text.size();
     const std::size_t cells = menu.colours.barWidth > 0 ? static_cast<std::size_t>(menu.colours.barWidth) + 1 : length;
     for (std::size_t i = 0; i < cells; ++i) {
         const auto c = i < length ? static_cast<std::uint8_t>(item.text[i]) : static_cast<std::uint8_t>(' ');
@@ -100,21 +95,21 @@ std::optional<std::size_t> findHotkey(const Menu& menu, std::size_t selected, Ke
     const std::size_t count = menu.items.size();
     for (std::size_t i = 1; i <= count; ++i) {
         const std::size_t at = (selected + i) % count;
-        if (upperCase(menu.items[at].hotkey) == upperCase(key)) return at;
+        const std::uint8_t hotkey = menu.items[at].hotkey;
+        if (hotkey != 0 && upperCase(hotkey) == upperCase(key)) return at;
     }
     return std::nullopt;
 }
 
 // An item in words, with its place in the menu.
 std::string spokenItem(const Menu& menu, std::size_t item) {
-    const MenuItem& entry = menu.items[item];
-    const std::string text = entry.spoken != nullptr ? std::string(entry.spoken) : spokenText(entry.text);
-    return placeInList(text, item + 1, menu.items.size());
+    const std::string_view said = language::tr(menu.items[item].spoken);
+    return placeInList(spokenUtf8(readHotkeyMark(said).text), item + 1, menu.items.size());
 }
 
 // The cells an item takes on its row: its bar, or its label when wider.
 std::size_t itemWidth(const Menu& menu, const MenuItem& item) {
-    const std::size_t length = textLength(item.text);
+    const std::size_t length = item.text.size();
     const std::size_t bar = menu.colours.barWidth > 0 ? static_cast<std::size_t>(menu.colours.barWidth) + 1 : 0;
     return bar > length ? bar : length;
 }
@@ -187,6 +182,23 @@ std::optional<std::size_t> chooseItem(const Menu& menu) {
 
 }  // namespace
 
+MarkedText readHotkeyMark(std::string_view marked) {
+    MarkedText read;
+    read.text.reserve(marked.size());
+    for (std::size_t at = 0; at < marked.size(); ++at) {
+        if (marked[at] == '&' && at + 1 < marked.size()) {
+            ++at;  // the mark's character, or the second '&' of "&&"
+            if (marked[at] != '&' && !read.hotkeyAt) read.hotkeyAt = read.text.size();
+        }
+        read.text += marked[at];
+    }
+    if (!read.hotkeyAt) {
+        const std::size_t first = read.text.find_first_not_of(' ');
+        if (first != std::string::npos) read.hotkeyAt = first;
+    }
+    return read;
+}
+
 int createMenu(Rect rect, WindowLook look, MenuType type) {
     std::unique_ptr<Menu> menu(new (std::nothrow) Menu);
     if (!menu) return -1;
@@ -198,10 +210,22 @@ int createMenu(Rect rect, WindowLook look, MenuType type) {
     return 1;
 }
 
-int addMenuItem(std::uint8_t x, std::uint8_t y, const char* text, std::uint8_t hotkey, std::uint8_t id, bool inactive,
-                MenuAction action, const char* spoken) {
+int addMenuItem(std::uint8_t x, std::uint8_t y, std::string_view text, std::uint8_t id, bool inactive,
+                MenuAction action, std::string_view spoken) {
     if (!menus.current) return -1;
-    menus.current->items.push_back(MenuItem{text, action, inactive, x, y, hotkey, id, spoken});
+    MarkedText drawn = readHotkeyMark(localText(text));
+    MenuItem item{.text = std::move(drawn.text),
+                  .spoken = std::string(spoken.empty() ? text : spoken),
+                  .action = action,
+                  .inactive = inactive,
+                  .x = x,
+                  .y = y,
+                  .id = id};
+    if (drawn.hotkeyAt) {
+        item.hotkeyAt = *drawn.hotkeyAt;
+        item.hotkey = static_cast<std::uint8_t>(item.text[item.hotkeyAt]);
+    }
+    menus.current->items.push_back(std::move(item));
     return 1;
 }
 

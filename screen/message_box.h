@@ -12,7 +12,9 @@
 
 namespace screen {
 
-// A line of a box: its window-relative position, attribute and text.
+// A line of a box: its window-relative position, attribute and text, drawn
+// as it stands (the screen's code page: a program text in the language in
+// use comes through screen::localText).
 struct BoxLine {
     std::uint8_t x = 0;
     std::uint8_t y = 0;
@@ -21,7 +23,7 @@ struct BoxLine {
 };
 
 // A red warning box with its grey "Warning !" title bar, from (22, 10) to
-// (58, bottom).
+// (58, bottom); the title and the prompt under it in the language in use.
 struct WarningBox {
     std::uint8_t bottom = 0;
     std::span<const BoxLine> lines;
@@ -31,7 +33,7 @@ void showWarning(const WarningBox& box);
 // The shadow under every message box.
 constexpr std::uint8_t messageShadowAttribute = 0x08;
 
-// The press-any-key prompt on the status line.
+// The press-any-key prompt on the status line, in the language in use.
 void showPressAnyKey();
 // How every message box ends: it is announced (screen/announce.h) with its
 // words and that a key closes it, as the screen named screenName if it is

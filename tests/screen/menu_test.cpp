@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "platform/keyboard.h"
@@ -8,6 +9,7 @@
 #include "screen/menu.h"
 #include "screen/text_output.h"
 #include "screen/text_window.h"
+#include "tests/support/screen_cells.h"
 #include "tests/support/test_host.h"
 
 using namespace screen;
@@ -73,10 +75,10 @@ void createMainMenuWindow() {
 // The main menu's shape: its window, four items at x 1.
 void buildVerticalMenu() {
     createMainMenuWindow();
-    addMenuItem(1, 0, "Periodic table        ", 'P', 1, false, recordChoice);
-    addMenuItem(1, 1, "Formulae of organic substances", 'F', 2, false, recordChoice);
-    addMenuItem(1, 2, "Info about the program  ", 'I', 3, false, recordChoice);
-    addMenuItem(1, 3, "Quit             ", 'Q', 4, false, recordChoice);
+    addMenuItem(1, 0, "&Periodic table", 1, false, recordChoice);
+    addMenuItem(1, 1, "&Formulae of organic substances", 2, false, recordChoice);
+    addMenuItem(1, 2, "&Info about the program", 3, false, recordChoice);
+    addMenuItem(1, 3, "&Quit", 4, false, recordChoice);
     setMenuColours({.barWidth = 35, .normal = 0x30, .hotkey = 0x3E, .inactive = 0x37, .selected = 0x0F});
 }
 
@@ -86,9 +88,9 @@ void buildHorizontalMenu() {
         {19, 7, 61, 15},
         {.interiorAttribute = 0x40, .frameStyle = 1, .frameAttribute = 0x4E, .shadow = true, .shadowAttribute = 0x08});
     createMenu({}, {}, MenuType::horizontal);  // in the window open around it
-    addMenuItem(6, 5, "Opakovat", 'O', 1, false, recordChoice);
-    addMenuItem(18, 5, "Zrusit", 'Z', 2, false, recordChoice);
-    addMenuItem(28, 5, "Ignorovat", 'I', 3, false, recordChoice);
+    addMenuItem(6, 5, "&Opakovat", 1, false, recordChoice);
+    addMenuItem(18, 5, "&Zrusit", 2, false, recordChoice);
+    addMenuItem(28, 5, "&Ignorovat", 3, false, recordChoice);
     setMenuColours({.normal = 0x4E, .hotkey = 0x4F, .inactive = 0x00, .selected = 0x0F});
 }
 
@@ -162,7 +164,7 @@ TEST_F(MenuTest, EscapeEndsWithoutChoosingAndTheMenuBeforeBecomesCurrent) {
     EXPECT_EQ(openWindowCount(), 0);
     // Items now go to the outer menu, which runs as a menu of its own.
     openWindow({1, 1, 80, 25}, {});
-    addMenuItem(0, 0, "Outer", 'O', 9, false, recordChoice);
+    addMenuItem(0, 0, "&Outer", 9, false, recordChoice);
     setMenuColours({.normal = 0x07, .hotkey = 0x0F, .inactive = 0x07, .selected = 0x70});
     type({enter});
     run();
@@ -172,9 +174,9 @@ TEST_F(MenuTest, EscapeEndsWithoutChoosingAndTheMenuBeforeBecomesCurrent) {
 TEST_F(MenuTest, SharedHotkeyFindsTheFirstItemAfterTheSelectedOne) {
     createMenu({10, 5, 40, 12}, {.interiorAttribute = 0x30, .frameStyle = 1, .frameAttribute = 0x30},
                MenuType::vertical);
-    addMenuItem(1, 0, "Alpha", 'A', 1, false, recordChoice);
-    addMenuItem(1, 1, "Beta", 'B', 2, false, recordChoice);
-    addMenuItem(1, 2, "Another", 'A', 3, false, recordChoice);
+    addMenuItem(1, 0, "&Alpha", 1, false, recordChoice);
+    addMenuItem(1, 1, "&Beta", 2, false, recordChoice);
+    addMenuItem(1, 2, "&Another", 3, false, recordChoice);
     setMenuColours({.normal = 0x30, .hotkey = 0x3E, .inactive = 0x37, .selected = 0x0F});
     type({letter('a', 0x1E)});
     run();
@@ -183,9 +185,9 @@ TEST_F(MenuTest, SharedHotkeyFindsTheFirstItemAfterTheSelectedOne) {
     chosen.clear();
     createMenu({10, 5, 40, 12}, {.interiorAttribute = 0x30, .frameStyle = 1, .frameAttribute = 0x30},
                MenuType::vertical);
-    addMenuItem(1, 0, "Alpha", 'A', 1, false, recordChoice);
-    addMenuItem(1, 1, "Beta", 'B', 2, false, recordChoice);
-    addMenuItem(1, 2, "Another", 'A', 3, false, recordChoice);
+    addMenuItem(1, 0, "&Alpha", 1, false, recordChoice);
+    addMenuItem(1, 1, "&Beta", 2, false, recordChoice);
+    addMenuItem(1, 2, "&Another", 3, false, recordChoice);
     setMenuColours({.normal = 0x30, .hotkey = 0x3E, .inactive = 0x37, .selected = 0x0F});
     type({down, down, letter('A', 0x1E)});
     run();
@@ -195,18 +197,18 @@ TEST_F(MenuTest, SharedHotkeyFindsTheFirstItemAfterTheSelectedOne) {
 TEST_F(MenuTest, InactiveItemsAreSkippedAndShownWithoutHotkey) {
     createMenu({10, 5, 40, 12}, {.interiorAttribute = 0x30, .frameStyle = 1, .frameAttribute = 0x30},
                MenuType::vertical);
-    addMenuItem(1, 0, "One", 'O', 1, true, recordChoice);
-    addMenuItem(1, 1, "Two", 'T', 2, false, recordChoice);
-    addMenuItem(1, 2, "Three", 'h', 3, true, recordChoice);
+    addMenuItem(1, 0, "&One", 1, true, recordChoice);
+    addMenuItem(1, 1, "&Two", 2, false, recordChoice);
+    addMenuItem(1, 2, "T&hree", 3, true, recordChoice);
     setMenuColours({.normal = 0x30, .hotkey = 0x3E, .inactive = 0x37, .selected = 0x0F});
     type({escape});
     run();
     // Drawn as it was when Esc came: the first active item selected.
     createMenu({10, 5, 40, 12}, {.interiorAttribute = 0x30, .frameStyle = 1, .frameAttribute = 0x30},
                MenuType::vertical);
-    addMenuItem(1, 0, "One", 'O', 1, true, recordChoice);
-    addMenuItem(1, 1, "Two", 'T', 2, false, recordChoice);
-    addMenuItem(1, 2, "Three", 'h', 3, true, recordChoice);
+    addMenuItem(1, 0, "&One", 1, true, recordChoice);
+    addMenuItem(1, 1, "&Two", 2, false, recordChoice);
+    addMenuItem(1, 2, "T&hree", 3, true, recordChoice);
     setMenuColours({.normal = 0x30, .hotkey = 0x3E, .inactive = 0x37, .selected = 0x0F});
     type({down});
     run();
@@ -229,9 +231,70 @@ TEST_F(MenuTest, BarIsDrawnClippedAndErasedCompletely) {
     for (int column = 25; column <= 57; ++column) ASSERT_EQ(at(column, 9).attribute, 0x0F) << column;
     EXPECT_EQ(at(24, 9).attribute, 0x30);
     EXPECT_EQ(at(58, 9), (Cell{0xB3, 0x30}));  // the frame is untouched
-    // The first letter equal to the hotkey is highlighted, once only.
+    // The marked letter is highlighted.
     EXPECT_EQ(at(25, 11), (Cell{'Q', 0x3E}));
     EXPECT_EQ(at(25, 10), (Cell{'I', 0x3E}));
+}
+
+TEST(HotkeyMark, TheMarkedCharacterIsTheHotkeyAndTheMarkIsTakenOut) {
+    struct Case {
+        const char* marked;
+        const char* text;
+        std::optional<std::size_t> hotkeyAt;
+    };
+    const Case cases[] = {
+        {"&Quit", "Quit", 0},
+        {"Save &as", "Save as", 5},         // not the first 'a'
+        {"Zru&\xA8it", "Zru\xA8it", 3},     // a letter of the code page
+        {"R&&D &report", "R&D report", 4},  // "&&" is an '&', and takes no place
+        {"&&&Go", "&Go", 1},
+        {"&One &Two", "One Two", 0},  // the first mark counts
+        {"Go&", "Go&", 0},            // a mark with nothing after it stays
+        {"Quit", "Quit", 0},          // no mark: the first character
+        {"  Konec", "  Konec", 2},    // that is not a blank
+        {"R&&D", "R&D", 0},
+        {"   ", "   ", std::nullopt},  // nothing to choose it by
+        {"", "", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.marked);
+        const MarkedText read = readHotkeyMark(c.marked);
+        EXPECT_EQ(read.text, c.text);
+        EXPECT_EQ(read.hotkeyAt, c.hotkeyAt);
+    }
+}
+
+// A menu of three items: one marked first, one marked further on, one unmarked.
+void buildMarkedMenu() {
+    createMenu({10, 5, 40, 12}, {.interiorAttribute = 0x30, .frameStyle = 1, .frameAttribute = 0x30},
+               MenuType::vertical);
+    addMenuItem(1, 0, "&Load", 1, false, recordChoice);
+    addMenuItem(1, 1, "Save &as", 2, false, recordChoice);
+    addMenuItem(1, 2, "Quit", 3, false, recordChoice);
+    setMenuColours({.normal = 0x30, .hotkey = 0x3E, .inactive = 0x37, .selected = 0x0F});
+}
+
+TEST_F(MenuTest, TheMarkedLetterIsHighlightedWithoutItsMark) {
+    buildMarkedMenu();
+    type({letter('x', 0x2D)});
+    run();
+    ASSERT_TRUE(stillRunning);
+    EXPECT_EQ(testing_support::charactersAt(12, 7, 8), "Save as ");
+    EXPECT_EQ(at(13, 7), (Cell{'a', 0x30}));  // the first 'a' of "Save"
+    EXPECT_EQ(at(17, 7), (Cell{'a', 0x3E}));  // the marked one
+    EXPECT_EQ(at(12, 8), (Cell{'Q', 0x3E}));  // unmarked: its first letter
+    EXPECT_EQ(at(13, 8), (Cell{'u', 0x30}));
+}
+
+TEST_F(MenuTest, TheMarkedLetterChoosesTheItemInEitherCase) {
+    for (const char key : {'a', 'A', 'q'}) {
+        SCOPED_TRACE(key);
+        chosen.clear();
+        buildMarkedMenu();
+        type({letter(key, 0x1E)});
+        run();
+        EXPECT_EQ(chosen, (std::vector<int>{key == 'q' ? 3 : 2}));
+    }
 }
 
 TEST_F(MenuTest, KeysTypedAheadAreFlushed) {
@@ -251,7 +314,7 @@ TEST_F(MenuTest, TheActionSeesTheMenuWindowClosedAndLastChosenItem) {
     windowsDuringAction = -1;
     openWindow({1, 1, 80, 25}, {});
     createMainMenuWindow();
-    addMenuItem(1, 0, "Only", 'O', 7, false, [] {
+    addMenuItem(1, 0, "&Only", 7, false, [] {
         windowsDuringAction = openWindowCount();
         chosen.push_back(lastChosenItem().id);
         return 1;
