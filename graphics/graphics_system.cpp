@@ -4,6 +4,7 @@
 
 #include "graphics/describe.h"
 #include "graphics/graphics_state.h"
+#include "language/language.h"
 #include "platform/graphics_screen.h"
 #include "platform/machine.h"
 
@@ -108,24 +109,33 @@ GraphicsError graphicsError() {
     return error;
 }
 
+// Each text is a literal, marked for the catalogues: its data ends in a zero.
 const char* errorMessage(GraphicsError error) {
     switch (error) {
         case GraphicsError::none:
-            return "No error";
+            // TRANSLATORS: a graphics error, written on standard output as the program ends.
+            return language::noop("No error").data();
         case GraphicsError::notInitialised:
-            return "Graphics not started";
+            // TRANSLATORS: a graphics error, written on standard output as the program ends.
+            return language::noop("Graphics not started").data();
         case GraphicsError::notDetected:
-            return "No graphics adapter found";
+            // TRANSLATORS: a graphics error, written on standard output as the program ends.
+            return language::noop("No graphics adapter found").data();
         case GraphicsError::driverMissing:
-            return "Graphics driver not available";
+            // TRANSLATORS: a graphics error, written on standard output as the program ends.
+            return language::noop("Graphics driver not available").data();
         case GraphicsError::invalidMode:
-            return "Graphics mode not supported by the adapter";
+            // TRANSLATORS: a graphics error, written on standard output as the program ends.
+            return language::noop("Graphics mode not supported by the adapter").data();
         case GraphicsError::invalidParameter:
-            return "Invalid graphics parameter";
+            // TRANSLATORS: a graphics error, written on standard output as the program ends.
+            return language::noop("Invalid graphics parameter").data();
         case GraphicsError::invalidFontSize:
-            return "Invalid text magnification";
+            // TRANSLATORS: a graphics error, written on standard output as the program ends.
+            return language::noop("Invalid text magnification").data();
     }
-    return "Unknown graphics error";
+    // TRANSLATORS: a graphics error, written on standard output as the program ends.
+    return language::noop("Unknown graphics error").data();
 }
 
 int highestColour() { return 15; }

@@ -53,7 +53,8 @@ bool graphicsStarted();
 // The code of the last error, GraphicsError::none for none; reading it clears it.
 GraphicsError graphicsError();
 
-// A text for an error code, for the program's fatal messages.
+// A text for an error code, for the program's fatal messages: English, the
+// key of its translation (language/language.h).
 const char* errorMessage(GraphicsError error);
 
 // The facts of the only mode: 15, 639, 479.

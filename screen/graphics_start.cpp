@@ -1,8 +1,8 @@
 #include "screen/graphics_start.h"
 
-#include <array>
-#include <cstdio>
+#include <string>
 
+#include "language/language.h"
 #include "platform/process.h"
 #include "screen/text_screens.h"
 
@@ -19,7 +19,7 @@ void startGraphicsOrEnd(graphics::DriverRequest request, const GraphicsStartMess
     const graphics::StartResult started = graphics::startGraphics(request);
     if (started.driver != graphics::Driver::vga) {
         graphics::closeGraphics();
-        platform::writeStandardOutput(messages.notVga);
+        platform::writeStandardOutput(language::tr(messages.notVga));
         exitProgram(graphicsFailureStatus);
     }
     const graphics::GraphicsError error = graphics::graphicsError();
@@ -27,9 +27,9 @@ void startGraphicsOrEnd(graphics::DriverRequest request, const GraphicsStartMess
 }
 
 void endWithGraphicsError(const char* errorPrefix, graphics::GraphicsError error) {
-    std::array<char, 128> message{};
-    std::snprintf(message.data(), message.size(), "%s%s\n", errorPrefix, graphics::errorMessage(error));
-    platform::writeStandardOutput(message.data());
+    std::string message(language::tr(errorPrefix));
+    message.append(language::tr(graphics::errorMessage(error))).append("\n");
+    platform::writeStandardOutput(message);
     exitProgram(graphicsFailureStatus);
 }
 

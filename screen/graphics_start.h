@@ -7,7 +7,9 @@
 
 namespace screen {
 
-// What a graphics screen says when it cannot start.
+// What a graphics screen says when it cannot start: the program's texts,
+// marked for the catalogues (language::noop) and written in the language in
+// use.
 struct GraphicsStartMessages {
     const char* notVga = "";       // the adapter is not a VGA
     const char* errorPrefix = "";  // a graphics error: this, the layer's text for it, a line end
@@ -17,8 +19,8 @@ struct GraphicsStartMessages {
 // no error.
 void startGraphicsOrEnd(graphics::DriverRequest request, const GraphicsStartMessages& messages);
 
-// Writes the prefix, the layer's text for the error and a line end, and ends
-// the program.
+// Writes the prefix, the layer's text for the error (graphics::errorMessage)
+// and a line end, in the language in use, and ends the program.
 [[noreturn]] void endWithGraphicsError(const char* errorPrefix, graphics::GraphicsError error);
 
 }  // namespace screen
