@@ -88,11 +88,12 @@ std::string tableTitleWords() {
     return spokenTableTitle(tableView(), colouredRange());
 }
 
-// After a switch of the edition or the colouring: the screen drawn again as
-// the view now shows it (the help line of the original table's entry), and
-// what changed said with the cell under the cursor.
+// After a switch of the edition or the colouring: the screen built again as
+// the view now shows it, graphics started afresh as for every whole screen
+// (the help line of the original table's entry), and what changed said with
+// the cell under the cursor.
 void redrawAndSay(const screen::Words& changed) {
-    drawTableScreen(entryTexts, state.currentCell);
+    buildTableScreen(entryTexts, state.currentCell);
     screen::say(screen::Politeness::assertive, [&changed] {
         return screen::phrase(screen::Phrase::screenWithFocus, {changed(), cursorCellWords()});
     });

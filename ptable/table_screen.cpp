@@ -45,10 +45,6 @@ void drawScreen(const char* title, const char* help, int cursorCell) {
 
 void buildTableScreen(const ScreenTexts& texts, int cursorCell) {
     initTableGraphics();
-    drawTableScreen(texts, cursorCell);
-}
-
-void drawTableScreen(const ScreenTexts& texts, int cursorCell) {
     if (tableView().edition == TableEdition::original) {
         drawScreen(texts.title, texts.help, cursorCell);
         return;

@@ -24,8 +24,5 @@ extern const ScreenTexts fileMissingTexts;
 // Starts graphics (ending the program without VGA) and draws the screen with
 // the cell `cursorCell` highlighted; the drawing colour is black afterwards.
 void buildTableScreen(const ScreenTexts& texts, int cursorCell);
-// Draws the screen again, as the table's view now shows it, on the graphics
-// already started.
-void drawTableScreen(const ScreenTexts& texts, int cursorCell);
 
 }  // namespace ptable

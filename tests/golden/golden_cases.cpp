@@ -55,6 +55,11 @@ const std::vector<ScreenCase> screenCases = {
                                   "Down Down Down Enter snap"},
     {"table/element-box-plain", {"--", "-"}, "p Down Down Enter snap"},
     {"table/element-box-mono", {"--mono"}, "p Left Enter snap"},
+    // Today's table, and the table coloured by a property on each display.
+    {"table/today", {}, "p t snap Up Left snap Enter snap x snap"},
+    {"table/trend-electronegativity", {}, "p c c c snap Right snap"},
+    {"table/trend-density-today-plain", {"--", "-"}, "p t c c c c snap"},
+    {"table/trend-melting-point-mono", {"--mono"}, "p c snap"},
     // Without a VGA adapter the graphics screens refuse to start.
     {"table/without-vga", {"--adapter", "ega"}, "p"},
     {"formula/without-vga", {"--adapter", "ega"}, "f Enter"},

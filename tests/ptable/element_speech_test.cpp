@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ptable/table_records.h"
+#include "ptable/view_speech.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/test_host.h"
 
@@ -134,6 +135,48 @@ TEST(SpokenElement, EveryLineWithItsLabelAndUnitsInWords) {
          "Electronegativity not known. Density 7874 kilograms per cubic metre. Oxidation states 0."},
     };
     for (const Case& c : cases) EXPECT_EQ(ptable::spokenElement(c.shown), c.said);
+}
+
+// The table's edition and colouring in words, with the range of its values.
+TEST(SpokenView, TheEditionTheColouringAndItsRange) {
+    using ptable::ElementProperty;
+    ptable::ValueRange masses;
+    masses.anyKnown = true;
+    masses.lowestText = "1.008";
+    masses.highestText = "[294]";
+    const ptable::ValueRange nothingKnown;
+    struct Case {
+        ptable::TableView view;
+        const ptable::ValueRange& range;
+        const char* viewSaid;
+        const char* titleSaid;
+    };
+    const Case cases[] = {
+        {{TableEdition::original, std::nullopt},
+         nothingKnown,
+         "Periodic table",
+         "Periodic table. T switches the table, C the colouring"},
+        {{TableEdition::today, std::nullopt},
+         nothingKnown,
+         "Today's table, 118 elements",
+         "Today's table, 118 elements. T switches the table, C the colouring"},
+        // A mass number is said without its brackets.
+        {{TableEdition::today, ElementProperty::atomicMass},
+         masses,
+         "Today's table, 118 elements. Coloured by relative atomic mass, from 1.008 to 294",
+         "Today's table, 118 elements. Coloured by relative atomic mass, from 1.008 to 294. T switches the table, C "
+         "the colouring"},
+        {{TableEdition::original, ElementProperty::density},
+         nothingKnown,
+         "Periodic table. Coloured by density in kilograms per cubic metre, no value known",
+         "Periodic table. Coloured by density in kilograms per cubic metre, no value known. T switches the table, C "
+         "the colouring"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ptable::spokenView(c.view, c.range), c.viewSaid);
+        EXPECT_EQ(ptable::spokenTableTitle(c.view, c.range), c.titleSaid);
+    }
+    EXPECT_EQ(ptable::spokenColouring({TableEdition::today, std::nullopt}, nothingKnown), "Coloured by blocks");
 }
 
 }  // namespace

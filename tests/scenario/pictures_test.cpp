@@ -1,19 +1,22 @@
 // Snapshots of graphics screens as SVG through the headless host: a chain, a
-// ring with its circle, a natural product and the periodic table, on screen
-// and on paper. Each SVG holds every line, circle and text of the trace,
-// once, leaving out only what a later bar covers (the table's cells redrawn as
-// the cursor walks); rasterised by rsvg-convert at 1x it shows the PNG's
-// pixels to within one pixel.
+// ring with its circle, a natural product and the periodic table, today's
+// table and the table coloured by a property, on screen and on paper. Each
+// SVG holds every line, circle and text of the trace, once, leaving out only
+// what a later bar covers (the table's cells redrawn as the cursor walks);
+// rasterised by rsvg-convert at 1x it shows the PNG's pixels to within one
+// pixel.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "platform/codepage.h"
 #include "tests/scenario/headless_run.h"
 #include "tests/support/png_pixels.h"
 #include "tests/support/spawn.h"
@@ -39,6 +42,8 @@ const Screen screens[] = {
     {"the periodic table", "p Right Down snap", false},
     {"a ring on paper", "f [ Down Down Down Down Down Down Down Down Down Down Down Down Down Down ] Enter snap", true},
     {"the periodic table on paper", "p snap", true},
+    {"today's table coloured by boiling point", "p t c c snap", false},
+    {"a trend on paper", "p c c c snap", true},
 };
 
 std::vector<std::string> words(const std::string& line) {
@@ -72,8 +77,24 @@ std::string expectedPart(const std::string& traceLine) {
     }
     if (w[0] == "circle") return "<circle cx=\"" + centre(w[1]) + "\" cy=\"" + centre(w[2]) + "\" r=\"" + w[3] + "\"";
     if (w[0] == "text") {
+        // The program's texts here have no quotes; a byte of the character
+        // set's upper half, written \xNN in the trace, is its letter's
+        // reference ("\xF8" the degree sign: "&#xB0;").
         const std::size_t quote = traceLine.find('"');
-        return "aria-label=" + traceLine.substr(quote);  // the program's texts here are plain ASCII without quotes
+        std::string label = "aria-label=";
+        for (std::size_t at = quote; at < traceLine.size(); ++at) {
+            if (traceLine.compare(at, 2, "\\x") == 0) {
+                const auto byte = static_cast<std::uint8_t>(std::stoi(traceLine.substr(at + 2, 2), nullptr, 16));
+                char reference[16];
+                std::snprintf(reference, sizeof reference, "&#x%X;",
+                              static_cast<unsigned>(platform::codePage437[byte]));
+                label += reference;
+                at += 3;
+            } else {
+                label += traceLine[at];
+            }
+        }
+        return label;
     }
     return "";
 }
@@ -155,6 +176,7 @@ TEST(Pictures, SvgOfGraphicsScreensHoldsTheTraceAndShowsThePng) {
         SCOPED_TRACE(screen.name);
         HeadlessRun run;
         std::filesystem::copy_file(dataDirectory / "vzorceus.ndx", run.workDirectory() / "vzorceus.ndx");
+        std::filesystem::copy_file(dataDirectory / "prvkyus.dat", run.workDirectory() / "prvkyus.dat");
         std::vector<std::string> options{"--svg"};
         if (screen.paper) options.push_back("--paper");
         ASSERT_EQ(run.run(options, screen.keys), 0) << run.standardError();

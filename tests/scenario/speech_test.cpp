@@ -223,6 +223,26 @@ const SpeechCase speechCases[] = {
                assertive("Warning! PRVKYUS.DAT not found in the current directory. Press any key to continue."),
                screenName("Periodic table"), assertive(tableAppears + "He, 2, group 18, period 1")} +
          mainMenu + quitFromMenu},
+    // T and C are said, the cell under the cursor after them; with a
+    // colouring each move says the cell's value after it.
+    {"TableSwitchesAreSaidAndAColouredMoveSaysTheValue",
+     {},
+     {"prvkyus.dat"},
+     "p t c c c Right t Esc q",
+     mainMenu +
+         Lines{polite("Periodic table, 1 of 4"), screenName("Periodic table"),
+               assertive(tableAppears + "Hydrogen, H, 1, group 1, period 1"),
+               assertive("Today's table, 118 elements. Hydrogen, H, 1, group 1, period 1"),
+               assertive("Coloured by melting point in degrees Celsius, from -272.20 to 3422. Hydrogen, H, 1, group 1, "
+                         "period 1. Melting point -259.16 degrees Celsius."),
+               assertive("Coloured by boiling point in degrees Celsius, from -268.93 to 5930. Hydrogen, H, 1, group 1, "
+                         "period 1. Boiling point -252.87 degrees Celsius."),
+               assertive("Coloured by electronegativity, from 0.7 to 3.98. Hydrogen, H, 1, group 1, period 1. "
+                         "Electronegativity 2.20."),
+               polite("Helium, He, 2, group 18, period 1. Electronegativity not known."),
+               assertive("Periodic table. Coloured by electronegativity, from 0.7 to 3.98. Helium, He, 2, group 18, "
+                         "period 1. Electronegativity not known.")} +
+         mainMenu + quitFromMenu},
     {"ListMovesAndPagesSayTheRecordUnderTheBar",
      {},
      {"vzorceus.ndx"},

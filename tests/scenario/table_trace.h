@@ -28,7 +28,7 @@ using ptable_testing::PositionGrid;
 // The cell positions of the long-form table: periods in rows 0..6,
 // lanthanides in row 7, actinides in row 8.
 // clang-format off
-constexpr PositionGrid originalPositions{{
+inline constexpr PositionGrid originalPositions{{
     {  1,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   2},
     {  3,   4,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   5,   6,   7,   8,   9,  10},
     { 11,  12,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,  13,  14,  15,  16,  17,  18},
@@ -39,7 +39,7 @@ constexpr PositionGrid originalPositions{{
     {  0,   0,   0,  58,  59,  60,  61,  62,  63,  64,  65,  66,  67,  68,  69,  70,  71,   0},
     {  0,   0,   0,  90,  91,  92,  93,  94,  95,  96,  97,  98,  99, 100, 101, 102, 103,   0},
 }};
-constexpr PositionGrid todayPositions{{
+inline constexpr PositionGrid todayPositions{{
     {  1,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   2},
     {  3,   4,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   5,   6,   7,   8,   9,  10},
     { 11,  12,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,  13,  14,  15,  16,  17,  18},
@@ -68,7 +68,15 @@ inline Rect cellRect(const PositionGrid& grid, int atomicNumber) {
     return {left, top, left + 31, top + 41};
 }
 
-inline int cellCount(const PositionGrid& grid) { return &grid == &todayPositions ? 118 : 112; }
+inline int cellCount(const PositionGrid& grid) {
+    int count = 0;
+    for (const auto& row : grid)
+        for (const int n : row) count += n != 0 ? 1 : 0;
+    return count;
+}
+
+// Whether period 7 runs on to group 18, as in today's table, whose groups are numbered 1 to 18.
+inline bool isToday(const PositionGrid& grid) { return grid[6][17] != 0; }
 
 inline int blockColour(const PositionGrid& grid, int atomicNumber) {
     const ptable_testing::Position at = ptable_testing::positionOf(grid, atomicNumber);
@@ -126,8 +134,8 @@ inline const Texts todayTexts{"Periodic table of today",
 // The frame's operations: the title, the border, the help line's box and text.
 inline std::vector<std::string> frameLines(const Texts& texts) {
     return {
-        text(319, 2, 15, texts.title), "rect 0 12 639 467 15", "bar 0 467 639 479 0", "rect 0 467 639 479 15",
-        text(319, 469, 15, texts.help),
+        text(319, 2, 15, texts.title), "rect 0 12 639 467 15",         "bar 0 467 639 479 0",
+        "rect 0 467 639 479 15",       text(319, 469, 15, texts.help),
     };
 }
 
@@ -153,14 +161,14 @@ inline std::vector<std::string> connectorAndLabelLines(const PositionGrid& grid)
     for (const auto& c : connectors)
         lines.push_back("line " + std::to_string(c[0] + 1) + " " + std::to_string(c[1] + 13) + " " +
                         std::to_string(c[2] + 1) + " " + std::to_string(c[3] + 13) + " 15");
-    const std::array<int, 2> places[] = {{25, 10},  {60, 53},  {95, 141}, {146, 141}, {180, 141}, {213, 141},
+    const std::array<int, 2> places[] = {{25, 10},   {60, 53},   {95, 141},  {146, 141}, {180, 141}, {213, 141},
                                          {248, 141}, {281, 141}, {316, 141}, {347, 141}, {380, 141}, {413, 141},
                                          {446, 55},  {477, 55},  {510, 55},  {543, 55},  {576, 55},  {609, 12}};
     const char* const originalLabels[] = {"1.A", "2.A", "3.B", "4.B", "5.B", "6.B", "7.B", "8.B", "8.B",
                                           "8.B", "1.B", "2.B", "3.A", "4.A", "5.A", "6.A", "7.A", "8.A"};
     for (int group = 0; group < 18; ++group)
         lines.push_back(text(places[group][0] + 1, places[group][1] + 13, 15,
-                             &grid == &todayPositions ? std::to_string(group + 1) : originalLabels[group]));
+                             isToday(grid) ? std::to_string(group + 1) : originalLabels[group]));
     return lines;
 }
 

@@ -59,6 +59,7 @@ const std::vector<WeightedKey> mainMenuKeys{
 };
 const std::vector<WeightedKey> tableKeys{
     {"Up", 6}, {"Down", 6}, {"Left", 6}, {"Right", 6}, {"Enter", 4}, {"Esc", 2},
+    {"t", 1}, {"LShift+T", 1}, {"c", 2}, {"LShift+C", 1},
     {"PgUp", 1}, {"Home", 1}, {"x", 1}, {"Ctrl+E", 1}, {"Alt+X", 1},
 };
 const std::vector<WeightedKey> listKeys{
