@@ -1,9 +1,10 @@
 #include "ptable/element_box.h"
 
-#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "graphics/graphics_system.h"
+#include "language/language.h"
 #include "ptable/element_speech.h"
 #include "ptable/table_screen.h"
 #include "ptable/table_view.h"
@@ -36,20 +37,30 @@ constexpr screen::BoxLine elementDataMissing[] = {
 };
 // clang-format on
 
+// TRANSLATORS: the first line of a warning box saying that the element data
+// file has no line for an element of today's table: 33 cells at most.
+constexpr std::string_view noLineText = language::noop("PRVKYUS.DAT has no line");
+// TRANSLATORS: the second line of that box: 33 cells at most; {1} is the
+// element's atomic number (113 to 118).
+constexpr std::string_view forElementText = language::noop("for element {1}.");
+
 // The warning of today's table for an element the data file has no line for
 // (a file from before 113 to 118 were named), each line centred in the box.
 void showNoLineFor(int atomicNumber) {
-    constexpr std::size_t boxWidth = 33;
-    std::string forElement = screen::localText("for element {1}.");
+    // The box's columns inside its frame; a line leaves one blank at each end.
+    constexpr std::size_t interiorWidth = 35;
+    constexpr std::size_t lineRoom = interiorWidth - 2;
+    std::string forElement = screen::localText(forElementText);
     const std::size_t place = forElement.find("{1}");
     if (place != std::string::npos) forElement.replace(place, 3, std::to_string(atomicNumber));
-    const std::string texts[] = {screen::localText("PRVKYUS.DAT has no line"), forElement};
-    const auto centred = [boxWidth](const std::string& text) {
-        return static_cast<std::uint8_t>(1 + (boxWidth - std::min(text.size(), boxWidth)) / 2);
+    const std::string first = screen::localText(noLineText).substr(0, lineRoom);
+    const std::string second = forElement.substr(0, lineRoom);
+    const auto centred = [](const std::string& text) {
+        return static_cast<std::uint8_t>((interiorWidth - text.size()) / 2);
     };
     const screen::BoxLine lines[] = {
-        {centred(texts[0]), 1, 0x4E, texts[0].c_str()},
-        {centred(texts[1]), 3, 0x4E, texts[1].c_str()},
+        {centred(first), 1, 0x4E, first.c_str()},
+        {centred(second), 3, 0x4E, second.c_str()},
     };
     screen::showWarning({15, lines});
 }
