@@ -87,8 +87,8 @@ public:
         : unheard_(std::move(unheard)), heard_(std::move(heard)) {}
 
     void pause(std::uint32_t) override {}
-    void waitForInput() override {
-        if (!platform::inputQueued()) feed();
+    void waitForInput(platform::Awaited awaited) override {
+        if (!platform::inputQueued(awaited)) feed();
     }
     void pollInput() override {
         if (!platform::inputQueued()) feed();
