@@ -1,9 +1,10 @@
 #pragma once
-// The fixed phrases the program says (screen/announce.h), in one table: each
-// a whole English text, with numbered places ({1}, {2}, ...) for what it
-// says of the screen. What the screens show (a menu's entries, a box's lines,
-// a record of the list) is said as it is drawn (screen/spoken_text.h); the
-// Czech box of a device fault says its own Czech words.
+// The fixed phrases the program says (screen/announce.h), in one table
+// (screen/spoken_phrase_texts.h): each a whole English text, with numbered
+// places ({1}, {2}, ...) for what it says of the screen, said in the language
+// in use. What the screens show (a menu's entries, a box's lines, a record of
+// the list) is said as it is drawn or from the same text (screen/spoken_text.h);
+// the device-error box says its own words.
 
 #include <cstdint>
 #include <initializer_list>
@@ -68,11 +69,12 @@ enum class Phrase : std::uint8_t {
     noValueKnown,
 };
 
-// A phrase as it stands, its places unfilled.
+// A phrase in the language in use as it stands, its places unfilled.
 std::string_view phrase(Phrase which);
 
-// A phrase with its places filled: {1} by the first value, {2} by the second,
-// and so on up to {9}; a place without a value stays empty.
+// A phrase in the language in use with its places filled: {1} by the first
+// value, {2} by the second, and so on up to {9}; a place without a value
+// stays empty.
 std::string phrase(Phrase which, std::initializer_list<std::string_view> values);
 
 }  // namespace screen

@@ -1,9 +1,11 @@
 // Writes the texts of the program that come from its data rather than from
 // its code, as a gettext template for the catalogues (scripts/update-po.sh):
 // the titles of the formula drawings (context "title"), the substance names
-// of the list (context "substance", from the bundled substance index) and the
+// of the list (context "substance", from the bundled substance index), the
 // element names (context "element", from the bundled element data's English
-// field). Each entry says where the text appears and how much room it has.
+// field) and the fixed phrases the program says (context "said", from the
+// table of screen/spoken_phrase_texts.h). Each entry says where the text
+// appears and how much room it has, or what a spoken phrase's places hold.
 //
 //   list_data_texts prvkyus.dat vzorceus.ndx > data.pot
 
@@ -20,6 +22,7 @@
 #include "organic/substance_index.h"
 #include "platform/text_screen_utf8.h"
 #include "screen/kamenicky.h"
+#include "screen/spoken_phrase_texts.h"
 
 namespace {
 
@@ -101,6 +104,13 @@ int main(int argc, char** argv) {
             "A substance's name in the list of organic substances: at most 50 characters; the search finds it "
             "by its beginning.",
             "substance", fromKamenicky(trimmed(std::string_view(index).substr(at, organic::nameWidth))));
+    }
+
+    for (const screen::PhraseText& phrase : screen::phraseTexts) {
+        std::string comment = std::string("Said to a listener (a screen reader's voice). ") + phrase.note;
+        if (std::string_view(phrase.text).find('{') != std::string_view::npos)
+            comment += " Keep each numbered place {n}, in the order the language needs.";
+        entry(comment, "said", phrase.text);
     }
 
     std::set<std::string> titles;
