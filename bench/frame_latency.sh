@@ -4,6 +4,7 @@
 # the same run as the yardstick, in an X server of its own (Xvfb).
 #
 #   bench/frame_latency.sh [BUILD_DIR]      (default ./build; needs BUILD_DIR/elemarium)
+#   YARDSTICK=none bench/frame_latency.sh   our program alone, without the yardstick
 #
 # A small probe built here sends each key through the X server's XTEST
 # extension and waits for the window's first DAMAGE event: the moment the
@@ -14,12 +15,16 @@
 #
 # - menu move: Down and Up on the main menu;
 # - table move: Right and Left on the periodic table;
+# - table switch: T, between the original table and today's, each time the
+#   whole screen built again;
+# - colouring: C, through the colourings of today's table and its legend;
 # - gperiodic: Right and Left between its element buttons.
 #
-# Installs what it needs (libxtst-dev, libxdamage-dev, gperiodic) through
-# scripts/packages.sh. Target: a median of at most 1.2 ms for each of our
-# moves, and ahead of gperiodic's. Exits 1 when a target is missed, 2 when it
-# cannot measure.
+# Installs what it needs (libxtst-dev, libxdamage-dev, gperiodic unless
+# YARDSTICK=none) through scripts/packages.sh. Targets: a median of at most
+# 1.2 ms for each of our moves, and ahead of gperiodic's when it is measured;
+# a switch of the table or its colouring within a frame (16.7 ms at 60 Hz)
+# every time. Exits 1 when a target is missed, 2 when it cannot measure.
 
 set -euo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
@@ -30,11 +35,16 @@ BUILD_DIR=${1:-./build}
 ELEMARIUM=$(cd "$BUILD_DIR" && pwd)/elemarium
 DATA_DIR=$(cd "$HERE/../data" && pwd)
 RUNS=${RUNS:-60}
+YARDSTICK=${YARDSTICK:-gperiodic}
 
 [ -x "$ELEMARIUM" ] || { echo "no $ELEMARIUM: build first (cmake --build $BUILD_DIR)" >&2; exit 2; }
-install_packages libxtst-dev libxdamage-dev gperiodic xvfb xdotool >&2
-GPERIODIC=/usr/games/gperiodic
-[ -x "$GPERIODIC" ] || GPERIODIC=$(command -v gperiodic) || { echo "gperiodic is needed" >&2; exit 2; }
+if [ "$YARDSTICK" = none ]; then
+    install_packages libxtst-dev libxdamage-dev xvfb xdotool >&2
+else
+    install_packages libxtst-dev libxdamage-dev gperiodic xvfb xdotool >&2
+    GPERIODIC=/usr/games/gperiodic
+    [ -x "$GPERIODIC" ] || GPERIODIC=$(command -v gperiodic) || { echo "gperiodic is needed" >&2; exit 2; }
+fi
 
 WORK=$(mktemp -d)
 XVFB_PID=
@@ -152,24 +162,35 @@ menu=$("$WORK/probe" "$WINDOW" Down Up "$RUNS" | summary)
 xdotool key p  # the periodic table
 sleep 1
 table=$("$WORK/probe" "$WINDOW" Right Left "$RUNS" | summary)
+switch=$("$WORK/probe" "$WINDOW" t t "$RUNS" | summary)
+xdotool key t  # today's table, to be coloured
+sleep 0.3
+colouring=$("$WORK/probe" "$WINDOW" c c "$RUNS" | summary)
 stop_program
 
-start_program '[Pp]eriodic' "$GPERIODIC"
-xdotool key Right Left  # the focus onto the element buttons
-sleep 0.3
-yardstick=$("$WORK/probe" "$WINDOW" Right Left "$RUNS" | summary)
-stop_program
+yardstick="      -       -       -"
+if [ "$YARDSTICK" != none ]; then
+    start_program '[Pp]eriodic' "$GPERIODIC"
+    xdotool key Right Left  # the focus onto the element buttons
+    sleep 0.3
+    yardstick=$("$WORK/probe" "$WINDOW" Right Left "$RUNS" | summary)
+    stop_program
+fi
 
 median_of() { echo "$1" | awk '{ print $2 }'; }
+max_of() { echo "$1" | awk '{ print $3 }'; }
 verdict=meets
 for ours in "$menu" "$table"; do
-    awk -v a="$(median_of "$ours")" -v b="$(median_of "$yardstick")" 'BEGIN { exit !(a <= 1.2 && a < b) }' ||
-        verdict=MISSES
+    awk -v a="$(median_of "$ours")" -v b="$(median_of "$yardstick")" -v y="$YARDSTICK" \
+        'BEGIN { exit !(a <= 1.2 && (y == "none" || a < b)) }' || verdict=MISSES
+done
+for ours in "$switch" "$colouring"; do
+    awk -v a="$(max_of "$ours")" 'BEGIN { exit !(a <= 16.7) }' || verdict=MISSES
 done
 
 echo "key to the first frame in answer, $RUNS presses each (ms; Xvfb $DISPLAY)"
 printf '%-26s %7s %7s %7s\n' "" min median max
 printf '%-26s %s\n' "elemarium: menu move" "$menu" "elemarium: table move" "$table" \
-    "gperiodic: table move" "$yardstick"
-echo "target: medians at most 1.2 ms and below gperiodic's: $verdict"
+    "elemarium: table switch" "$switch" "elemarium: colouring" "$colouring" "gperiodic: table move" "$yardstick"
+echo "target: move medians at most 1.2 ms (and below gperiodic's when measured), switches within 16.7 ms: $verdict"
 [ "$verdict" = meets ]

@@ -1,7 +1,8 @@
 // Benchmarks of the periodic table: drawing the whole table, one cursor
-// move, and one Enter-to-table-again round trip through the element box
-// (virtual time: pauses cost nothing, the key that closes the box is there
-// at once).
+// move (in block colours and in a coloured table), switching the table's
+// edition or its colouring (the whole screen built again), and one
+// Enter-to-table-again round trip through the element box (virtual time:
+// pauses cost nothing, the key that closes the box is there at once).
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -17,9 +18,12 @@
 #include "platform/machine.h"
 #include "ptable/element_box.h"
 #include "ptable/element_data.h"
+#include "ptable/periodic_table.h"
 #include "ptable/table_drawing.h"
 #include "ptable/table_frame.h"
+#include "ptable/table_records.h"
 #include "ptable/table_screen.h"
+#include "ptable/table_view.h"
 #include "ptable/transitions.h"
 #include "screen/display_flags.h"
 
@@ -73,17 +77,91 @@ void MoveCursorOneCell(benchmark::State& state) {
 }
 BENCHMARK(MoveCursorOneCell)->Unit(benchmark::kMicrosecond);
 
+// The current directory a scratch one with the bundled element data file,
+// while it lives.
+class DataFileDirectory {
+public:
+    DataFileDirectory()
+        : directory_(std::filesystem::temp_directory_path() / ("elemarium-bench-table-" + std::to_string(::getpid()))),
+          previous_(std::filesystem::current_path()) {
+        std::filesystem::create_directories(directory_);
+        std::filesystem::copy_file(std::filesystem::path(ELEMARIUM_DATA_DIR) / ptable::elementDataFileName,
+                                   directory_ / ptable::elementDataFileName,
+                                   std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::current_path(directory_);
+    }
+    ~DataFileDirectory() {
+        std::filesystem::current_path(previous_);
+        std::filesystem::remove_all(directory_);
+    }
+    DataFileDirectory(const DataFileDirectory&) = delete;
+    DataFileDirectory& operator=(const DataFileDirectory&) = delete;
+
+private:
+    std::filesystem::path directory_;
+    std::filesystem::path previous_;
+};
+
+// What T does on the table: the other edition, the whole screen built again.
+void SwitchTheTable(benchmark::State& state) {
+    KeyAlwaysReadyHost host;
+    startTableScreen(host);
+    ptable::resetPeriodicTable();
+    for (auto _ : state) {
+        ptable::switchEdition();
+        ptable::buildTableScreen(ptable::entryTexts, 1);
+        benchmark::ClobberMemory();
+    }
+    ptable::resetPeriodicTable();
+}
+BENCHMARK(SwitchTheTable)->Unit(benchmark::kMicrosecond);
+
+// What C does on today's table, the records read: the next colouring, the
+// whole screen built again with its legend.
+void SwitchTheColouring(benchmark::State& state) {
+    const DataFileDirectory directory;
+    KeyAlwaysReadyHost host;
+    startTableScreen(host);
+    ptable::resetPeriodicTable();
+    ptable::switchEdition();
+    ptable::readTableRecords();
+    for (auto _ : state) {
+        ptable::nextColouring();
+        ptable::buildTableScreen(ptable::entryTexts, 1);
+        benchmark::ClobberMemory();
+    }
+    ptable::resetPeriodicTable();
+}
+BENCHMARK(SwitchTheColouring)->Unit(benchmark::kMicrosecond);
+
+// A cursor move in today's table coloured by density: as in block colours,
+// the cell left and the cell entered.
+void MoveCursorInAColouredTable(benchmark::State& state) {
+    const DataFileDirectory directory;
+    KeyAlwaysReadyHost host;
+    startTableScreen(host);
+    ptable::resetPeriodicTable();
+    ptable::switchEdition();
+    ptable::readTableRecords();
+    // Melting point, boiling point, electronegativity, density.
+    for (int press = 0; press < 4; ++press) ptable::nextColouring();
+    ptable::buildTableScreen(ptable::entryTexts, 1);
+    int cell = 1;
+    for (auto _ : state) {
+        const int next = ptable::cellAfter(ptable::TableEdition::today, cell, ptable::CursorMove::right);
+        ptable::drawCell(cell, ptable::CellLook::normal);
+        ptable::highlightCell(next);
+        cell = next;
+        benchmark::ClobberMemory();
+    }
+    ptable::resetPeriodicTable();
+}
+BENCHMARK(MoveCursorInAColouredTable)->Unit(benchmark::kMicrosecond);
+
 // Enter on iron: text mode, the lookup in the bundled data file, the box,
 // the key, and the whole table screen built again.
 void EnterToTableRoundTrip(benchmark::State& state) {
-    const std::filesystem::path directory =
-        std::filesystem::temp_directory_path() / ("elemarium-bench-table-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(directory);
-    std::filesystem::copy_file(std::filesystem::path(ELEMARIUM_DATA_DIR) / ptable::elementDataFileName,
-                               directory / ptable::elementDataFileName,
-                               std::filesystem::copy_options::overwrite_existing);
-    const std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::current_path(directory);
+    const DataFileDirectory directory;
     KeyAlwaysReadyHost host;
     startTableScreen(host);
     screen::setGlyphMode(true);
@@ -91,8 +169,6 @@ void EnterToTableRoundTrip(benchmark::State& state) {
         ptable::showElementBox(26);
         benchmark::ClobberMemory();
     }
-    std::filesystem::current_path(previous);
-    std::filesystem::remove_all(directory);
 }
 BENCHMARK(EnterToTableRoundTrip)->Unit(benchmark::kMicrosecond);
 
