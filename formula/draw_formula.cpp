@@ -1,9 +1,14 @@
 #include "formula/draw_formula.h"
 
+#include <cstdint>
+
 #include "formula/ring_primitives.h"
 #include "graphics/drawing_style.h"
+#include "graphics/font_letters.h"
 #include "graphics/shapes.h"
 #include "graphics/text.h"
+#include "language/language.h"
+#include "platform/text_screen_utf8.h"
 
 namespace formula {
 
@@ -36,7 +41,14 @@ void drawFormula(const FormulaDrawing& drawing) {
         graphics::drawText(label.at.x, label.at.y, label.text);
     }
     selectMagnification(titleMagnification);
-    graphics::drawText(drawing.titleAt.x, drawing.titleAt.y, drawing.title);
+    const std::string english = catalogueTitle(drawing.title);
+    graphics::drawText(drawing.titleAt.x, drawing.titleAt.y, graphics::inFontBytes(language::tr("title", english)));
+}
+
+std::string catalogueTitle(std::string_view title) {
+    std::string letters;
+    for (const char c : title) platform::appendUtf8(letters, graphics::fontLetter(static_cast<std::uint8_t>(c)));
+    return letters;
 }
 
 }  // namespace formula

@@ -1,6 +1,9 @@
 #pragma once
 // Performing a structural formula on the formula screen.
 
+#include <string>
+#include <string_view>
+
 #include "formula/formula_drawing.h"
 
 namespace formula {
@@ -10,8 +13,12 @@ namespace formula {
 // horizontal at magnification 2, left and top justification.
 void prepareFormulaScreen();
 
-// Draws the rings, lines and labels of the drawing, then its title at
-// magnification 2; the magnification is 2 afterwards.
+// Draws the rings, lines and labels of the drawing, then its title in the
+// language in use at magnification 2; the magnification is 2 afterwards.
 void drawFormula(const FormulaDrawing& drawing);
+
+// A drawing's title as the catalogues know it (context "title"): the
+// graphics font's letters of the English title in UTF-8, its 0xE1 as β.
+std::string catalogueTitle(std::string_view title);
 
 }  // namespace formula
