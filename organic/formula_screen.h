@@ -6,8 +6,8 @@
 
 namespace organic {
 
-// Enter in the list: shows the formula of record cursorRecord and rebuilds
-// the background and the list as they were.
+// Enter in the list: shows the formula of the record at cursorPlace and
+// rebuilds the background and the list as they were.
 void showFormula();
 
 // Draws the drawing of the best matching entry of the formula table for the

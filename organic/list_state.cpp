@@ -12,7 +12,9 @@ ListState& listState() { return state; }
 
 void resetListState() { state = ListState{}; }
 
-std::uint32_t topRecord() { return state.cursorRecord - static_cast<std::uint32_t>(state.cursorRow) + 1; }
+std::uint32_t topPlace() { return state.cursorPlace - static_cast<std::uint32_t>(state.cursorRow) + 1; }
+
+std::uint32_t recordAt(std::uint32_t place) { return state.shownOrder[place]; }
 
 void readRecord(std::uint32_t record) {
     state.recordText[0] = '\0';
@@ -28,6 +30,15 @@ void readNextRecord() {
     // record, or the rows below would show the record above them.
     if (!platform::readLine(state.file, state.recordText) && !platform::atEnd(state.file))
         platform::seekTo(state.file, static_cast<long>(state.nextRecord) * recordBytes);
+}
+
+void readRecordAtPlace(std::uint32_t place) {
+    const std::uint32_t record = recordAt(place);
+    if (record == state.nextRecord) {
+        readNextRecord();
+    } else {
+        readRecord(record);
+    }
 }
 
 }  // namespace organic

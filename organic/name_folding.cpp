@@ -64,6 +64,12 @@ void lowerCase(std::span<char> text) {
     }
 }
 
+void fullStopsForCommas(std::span<char> text) {
+    for (std::size_t i = 0; i < textLength(text); ++i) {
+        if (text[i] == ',') text[i] = '.';
+    }
+}
+
 void trimSpaces(std::span<char> text) {
     std::size_t end = textLength(text);
     while (end > 0 && text[end - 1] == ' ') --end;

@@ -1,15 +1,20 @@
 #include "organic/substance_list.h"
 
+#include <string>
 #include <string_view>
 
+#include "language/language.h"
 #include "organic/formula_screen.h"
+#include "organic/list_order.h"
 #include "organic/list_state.h"
 #include "organic/substance_messages.h"
+#include "organic/substance_names.h"
 #include "organic/substance_search.h"
 #include "platform/text_console.h"
 #include "screen/announce.h"
 #include "screen/display_flags.h"
 #include "screen/key_reading.h"
+#include "screen/local_text.h"
 #include "screen/spoken_text.h"
 #include "screen/text_output.h"
 #include "screen/text_window.h"
@@ -22,20 +27,44 @@ constexpr std::uint8_t nameAttribute = 0x1F;
 constexpr int nameColumn = 4;  // window column of a name
 constexpr int barColumn = 2;   // the bar covers window columns 2 to 55
 constexpr int barWidth = 54;
-constexpr int insideRight = 57;  // the inside spans window columns 0 to 57
+constexpr int insideRight = 57;         // the inside spans window columns 0 to 57
+constexpr std::size_t titleWidth = 60;  // the whole top frame line, corners included
+constexpr std::size_t statusWidth = platform::textColumns;
 
-constexpr const char* listTitle = "                     Choose a substance                     ";
-constexpr const char* plainStatus = "Arrows, PgUp, PdDn - Browse         ENTER - Display formula          F7 - Search";
-constexpr const char* glyphStatus =
-    " \xC9\xFA,\xCA\xFB, PgUp, PgDn - Browse                ENTER - Display    F7 - Search"
-    "       ";
-static_assert(std::char_traits<char>::length(plainStatus) == 80);
-static_assert(std::char_traits<char>::length(glyphStatus) == 80);
+// TRANSLATORS: the substance list's title, centred on the window's top frame
+// line of 60 cells.
+constexpr std::string_view listTitle = language::noop("Choose a substance");
+constexpr std::string_view plainStatus =
+    // TRANSLATORS: the substance list's status line on the plain display: 80
+    // cells at most. It must hold the translations of "ENTER - Display" and
+    // "F7 - Search" word for word: a click on them is the key.
+    language::noop("Arrows, PgUp, PdDn - Browse         ENTER - Display formula          F7 - Search");
+constexpr std::string_view glyphStatus =
+    // TRANSLATORS: the substance list's status line with the program's
+    // glyphs: 80 cells at most, where {arrows} takes 5 (the down and up
+    // arrows, a comma between them). It must hold the translations of
+    // "ENTER - Display" and "F7 - Search" word for word: a click on them is
+    // the key.
+    language::noop(" {arrows}, PgUp, PgDn - Browse                ENTER - Display    F7 - Search");
+static_assert(plainStatus.size() == statusWidth);
+
+// The status line in the language in use, 80 cells.
+std::string statusLine() {
+    const std::string text =
+        screen::glyphMode() ? screen::withArrows(screen::localText(glyphStatus)) : screen::localText(plainStatus);
+    return screen::fitted(text, statusWidth);
+}
+
+// A text in the middle of a field of `width` cells, padded with blanks.
+std::string centred(const std::string& text, std::size_t width) {
+    const std::size_t before = text.size() < width ? (width - text.size()) / 2 : 0;
+    return screen::fitted(std::string(before, ' ') + text, width);
+}
 
 std::uint8_t barAttribute() { return screen::colourDisplay() ? 0x0F : 0x70; }
 
-void showRecord(std::uint32_t record, int row) {
-    readRecord(record);
+void showPlace(std::uint32_t place, int row) {
+    readRecord(recordAt(place));
     showListRow(row);
 }
 
@@ -60,46 +89,46 @@ void scrollRows(int firstRow, int lastRow, int direction) {
 }
 
 void keyUp(ListState& list) {
-    if (list.cursorRecord == 0) return;
+    if (list.cursorPlace == 0) return;
     removeBar();
     if (list.cursorRow == 1) {
         scrollRows(1, listRows - 1, +1);
-        list.cursorRecord -= 1;
-        showRecord(list.cursorRecord, 1);
+        list.cursorPlace -= 1;
+        showPlace(list.cursorPlace, 1);
     } else {
         list.cursorRow -= 1;
-        list.cursorRecord -= 1;
+        list.cursorPlace -= 1;
     }
     putBar();
 }
 
 void keyDown(ListState& list) {
-    if (list.cursorRecord == lastRecord) return;
+    if (list.cursorPlace == lastPlace) return;
     removeBar();
     if (list.cursorRow == listRows) {
         scrollRows(2, listRows, -1);
-        list.cursorRecord += 1;
-        showRecord(list.cursorRecord, listRows);
+        list.cursorPlace += 1;
+        showPlace(list.cursorPlace, listRows);
     } else {
         list.cursorRow += 1;
-        list.cursorRecord += 1;
+        list.cursorPlace += 1;
     }
     putBar();
 }
 
 // PgUp in two strokes: to the top row first, then a window further up.
 void keyPageUp(ListState& list) {
-    if (list.cursorRecord == 0) return;
+    if (list.cursorPlace == 0) return;
     removeBar();
-    if (list.cursorRow == 1 && list.cursorRecord >= 18) {
-        paintList(list.cursorRecord - 15);
+    if (list.cursorRow == 1 && list.cursorPlace >= 18) {
+        paintList(list.cursorPlace - 15);
         list.cursorRow = listRows;
     } else if (list.cursorRow == 1) {
         paintList(0);
-        list.cursorRecord = 0;
+        list.cursorPlace = 0;
         list.cursorRow = 1;
     } else {
-        list.cursorRecord -= static_cast<std::uint32_t>(list.cursorRow - 1);
+        list.cursorPlace -= static_cast<std::uint32_t>(list.cursorRow - 1);
         list.cursorRow = 1;
     }
     putBar();
@@ -107,24 +136,24 @@ void keyPageUp(ListState& list) {
 
 // PgDn in two strokes: to the bottom row first, then a window further down.
 void keyPageDown(ListState& list) {
-    if (list.cursorRecord == lastRecord) return;
+    if (list.cursorPlace == lastPlace) return;
     removeBar();
-    if (lastRecord - list.cursorRecord < 15) {
-        paintList(lastRecord - listRows + 1);
-        list.cursorRecord = lastRecord;
+    if (lastPlace - list.cursorPlace < 15) {
+        paintList(lastPlace - listRows + 1);
+        list.cursorPlace = lastPlace;
         list.cursorRow = listRows;
     } else if (list.cursorRow == listRows) {
-        paintList(list.cursorRecord);
+        paintList(list.cursorPlace);
         list.cursorRow = 1;
     } else {
-        list.cursorRecord += static_cast<std::uint32_t>(listRows - list.cursorRow);
+        list.cursorPlace += static_cast<std::uint32_t>(listRows - list.cursorRow);
         list.cursorRow = listRows;
     }
     putBar();
 }
 
 // The bar to a list row, as that many Up or Down keys take it: a row beyond
-// the window scrolls it, and the bar stops at the first and last record.
+// the window scrolls it, and the bar stops at the first and last place.
 void barToRow(ListState& list, int row) {
     for (int moves = row - list.cursorRow; moves > 0; --moves) keyDown(list);
     for (int moves = list.cursorRow - row; moves > 0; --moves) keyUp(list);
@@ -137,19 +166,26 @@ bool movesBar(screen::KeyCommand key) {
 
 // The texts of the status line that stand for a key.
 struct StatusKey {
-    const char* text;
+    std::string_view text;
     screen::KeyCommand command;
 };
-constexpr StatusKey statusKeys[] = {{"ENTER - Display", screen::command::enter}, {"F7 - Search", screen::command::f7}};
+constexpr StatusKey statusKeys[] = {
+    // TRANSLATORS: the words of the substance list's status lines that stand
+    // for Enter, exactly as both status lines write them.
+    {language::noop("ENTER - Display"), screen::command::enter},
+    // TRANSLATORS: the words of the substance list's status lines that stand
+    // for F7, exactly as both status lines write them.
+    {language::noop("F7 - Search"), screen::command::f7},
+};
 constexpr int wheelRows = 3;
 
 screen::Input statusLineClick(int column) {
-    const std::string_view status = screen::glyphMode() ? glyphStatus : plainStatus;
+    const std::string status = statusLine();
     for (const StatusKey& key : statusKeys) {
-        const std::size_t at = status.find(key.text);
-        const std::size_t length = std::char_traits<char>::length(key.text);
+        const std::string text = screen::localText(key.text);
+        const std::size_t at = status.find(text);
         const auto from = static_cast<int>(at);
-        if (at != std::string_view::npos && column >= from && column < from + static_cast<int>(length))
+        if (at != std::string::npos && column >= from && column < from + static_cast<int>(text.size()))
             return {key.command, 0};
     }
     return {};
@@ -198,7 +234,7 @@ void blankListRow(int row) {
 void showListRow(int row) {
     blankListRow(row);
     ListState& list = listState();
-    screen::writeAt(nameColumn, row, nameAttribute, list.recordText.data());
+    screen::writeAt(nameColumn, row, nameAttribute, shownName(list.recordText.data()).c_str());
     list.rowTexts[static_cast<std::size_t>(row - 1)] = list.recordText;
 }
 
@@ -213,10 +249,10 @@ screen::WindowLook listLook() {
 
 void openListWindow() {
     screen::openWindow({5, 4, 64, 22}, listLook());
-    screen::writeTitle(1, 0, 0x2F, listTitle);
+    screen::writeTitle(1, 0, 0x2F, centred(screen::localText(listTitle), titleWidth).c_str());
 }
 
-void setListStatusLine() { screen::setStatusLine(screen::glyphMode() ? glyphStatus : plainStatus); }
+void setListStatusLine() { screen::setStatusLine(statusLine().c_str()); }
 
 void putBar() { screen::paintRowAttribute(barColumn, listState().cursorRow, barWidth, barAttribute()); }
 
@@ -224,9 +260,9 @@ void removeBar() { screen::paintRowAttribute(barColumn, listState().cursorRow, b
 
 void paintList(std::uint32_t top) {
     for (int row = 1; row <= listRows; ++row) {
-        const std::uint32_t record = top + static_cast<std::uint32_t>(row - 1);
-        if (record <= lastRecord) {
-            showRecord(record, row);
+        const std::uint32_t place = top + static_cast<std::uint32_t>(row - 1);
+        if (place <= lastPlace) {
+            showPlace(place, row);
         } else {
             blankListRow(row);
         }
@@ -235,12 +271,12 @@ void paintList(std::uint32_t top) {
 
 namespace {
 
-// The record under the bar in words, from the text its row shows, with its
-// place ("caffeine, 60 of 179").
+// The name under the bar in words, from the record its row shows, with its
+// place in the list ("caffeine, 60 of 179").
 std::string barRecordWords() {
     const ListState& list = listState();
-    return screen::placeInList(screen::spokenText(list.rowTexts[static_cast<std::size_t>(list.cursorRow - 1)].data()),
-                               list.cursorRecord + 1, substanceCount);
+    return screen::placeInList(spokenName(list.rowTexts[static_cast<std::size_t>(list.cursorRow - 1)].data()),
+                               list.cursorPlace + 1, substanceCount);
 }
 
 }  // namespace
@@ -253,14 +289,15 @@ int browseSubstances() {
         showSubstanceIndexMissing();
         return 1;
     }
+    orderList();
     screen::hideCursor();
     setListStatusLine();
     openListWindow();
     for (int row = 1; row <= listRows; ++row) {
-        readNextRecord();
+        readRecordAtPlace(static_cast<std::uint32_t>(row - 1));
         showListRow(row);
     }
-    list.cursorRecord = 0;
+    list.cursorPlace = 0;
     list.cursorRow = 1;
     putBar();
     const screen::ShownScreen shown(

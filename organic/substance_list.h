@@ -1,6 +1,7 @@
 #pragma once
 // The list of organic substances: the names of the index file in a 16-row
-// window with a cursor bar, scrolled, paged and searched with the keyboard.
+// window with a cursor bar, scrolled, paged and searched with the keyboard,
+// in the language in use and in its order (organic/list_order.h).
 
 #include <cstdint>
 
@@ -12,12 +13,13 @@ namespace organic {
 // Esc. Returns 1.
 int browseSubstances();
 
-// Shows records t .. t + 15 on list rows 1 to 16; rows past the last record
+// Shows places t .. t + 15 on list rows 1 to 16; rows past the last place
 // are blank.
 void paintList(std::uint32_t top);
 
-// Writes the record text on a list row. The name's place is blanked first, so
-// that a short or missing record never leaves another name's letters behind.
+// Writes the name of the record text on a list row, as the list shows it
+// (organic/substance_names.h). The name's place is blanked first, so that a
+// short or missing record never leaves another name's letters behind.
 void showListRow(int row);
 // Spaces over the name's place on a list row.
 void blankListRow(int row);

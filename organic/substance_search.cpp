@@ -2,12 +2,14 @@
 
 #include <array>
 #include <cstring>
+#include <span>
 #include <string>
 
 #include "organic/list_state.h"
 #include "organic/name_folding.h"
 #include "organic/substance_list.h"
 #include "organic/substance_messages.h"
+#include "organic/substance_names.h"
 #include "screen/announce.h"
 #include "screen/input_form.h"
 #include "screen/text_window.h"
@@ -38,22 +40,32 @@ screen::KeyCommand askForName(std::span<char> searchBuffer) {
     return ending;
 }
 
-// Shows the record found on row 1 and the records after it, read on in file
-// order, below; rows past the last record are blank.
-void showHit(const RecordText& rawCopy) {
+// A name as the search compares it: accents folded, lower case; a
+// translated name's commas (Czech and German write locants with them) as
+// the full stops the search field types for a comma.
+void foldForComparison(std::span<char> name) {
+    foldAccents(name);
+    lowerCase(name);
+    if (namesTranslated()) fullStopsForCommas(name);
+}
+
+// Shows the record found on row 1 and the places after it, read on, below;
+// rows past the last place are blank.
+void showHit(const RecordText found) {
     ListState& list = listState();
     removeBar();
-    list.recordText = rawCopy;
+    list.recordText = found;
     showListRow(1);
     for (int row = 2; row <= listRows; ++row) {
-        readNextRecord();
-        if (list.cursorRecord + static_cast<std::uint32_t>(row) - 1 <= lastRecord) {
+        const std::uint32_t place = list.cursorPlace + static_cast<std::uint32_t>(row) - 1;
+        if (place <= lastPlace) {
+            readRecordAtPlace(place);
             showListRow(row);
         } else {
             blankListRow(row);
         }
     }
-    list.recordText = rawCopy;
+    list.recordText = found;
     list.cursorRow = 1;
     putBar();
 }
@@ -63,35 +75,32 @@ void showHit(const RecordText& rawCopy) {
 bool searchSubstance() {
     std::array<char, nameWidth + 1> searchBuffer{};
     if (askForName(searchBuffer) == screen::command::escape) return false;
-    foldAccents(searchBuffer);
-    lowerCase(searchBuffer);
+    foldForComparison(searchBuffer);
     trimSpaces(searchBuffer);
     const std::size_t keyLength = std::strlen(searchBuffer.data());
 
     ListState& list = listState();
-    const std::uint32_t savedRecord = list.cursorRecord;
-    list.cursorRecord = 0;
-    // Without the first record to start from (a device fault on the way)
-    // the count would not match the records read: nothing is found.
+    const std::uint32_t savedPlace = list.cursorPlace;
+    // The list is read in its order from the file's first record (in
+    // English without another seek). Without the first record to start from
+    // (a device fault on the way) the count would not match the records
+    // read: nothing is found.
     const bool atFirstRecord = platform::seekTo(list.file, 0);
     list.nextRecord = 0;
     openSearchingBox();
-    // The scan stops after the last record the list can show.
-    for (; atFirstRecord && list.cursorRecord <= lastRecord; ++list.cursorRecord) {
-        readNextRecord();
-        const RecordText rawCopy = list.recordText;
-        foldAccents(list.recordText);
-        lowerCase(list.recordText);
-        if (std::strncmp(list.recordText.data(), searchBuffer.data(), keyLength) == 0) {
+    for (list.cursorPlace = 0; atFirstRecord && list.cursorPlace <= lastPlace; ++list.cursorPlace) {
+        readRecordAtPlace(list.cursorPlace);
+        std::string name = shownName(list.recordText.data());
+        foldForComparison(name);
+        if (std::strncmp(name.c_str(), searchBuffer.data(), keyLength) == 0) {
             closeSearchingBox();
-            showHit(rawCopy);
+            showHit(list.recordText);
             return true;
         }
-        if (platform::atEnd(list.file)) break;
     }
     closeSearchingBox();
     showSubstanceNotFound();
-    list.cursorRecord = savedRecord;
+    list.cursorPlace = savedPlace;
     return false;
 }
 

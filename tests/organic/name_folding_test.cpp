@@ -36,6 +36,11 @@ TEST(NameFolding, LowerCasingChangesOnlyAToZ) {
     EXPECT_EQ(changed(mixed.data(), organic::lowerCase), std::string(expected.data()));
 }
 
+TEST(NameFolding, CommasBecomeFullStopsAndNothingElseChanges) {
+    EXPECT_EQ(changed("1,2-dichlorethan, 2,2,2-x.", organic::fullStopsForCommas), "1.2-dichlorethan. 2.2.2-x.");
+    EXPECT_EQ(changed("Ethan-1.2-diol \x80;", organic::fullStopsForCommas), "Ethan-1.2-diol \x80;");
+}
+
 TEST(NameFolding, TrimSpacesRemovesOnlyTheOuterSpaces) {
     struct Case {
         const char* text;
