@@ -21,6 +21,12 @@ void setStartEdition(TableEdition edition) {
     state.view.edition = edition;
 }
 
+std::optional<TableEdition> editionNamed(std::string_view name) {
+    if (name == "original") return TableEdition::original;
+    if (name == "today") return TableEdition::today;
+    return std::nullopt;
+}
+
 void switchEdition() {
     state.view.edition = state.view.edition == TableEdition::original ? TableEdition::today : TableEdition::original;
 }

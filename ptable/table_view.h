@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "ptable/element_property.h"
 #include "ptable/table_cells.h"
@@ -24,6 +25,10 @@ const TableView& tableView();
 // The edition each run of the program starts with (the original table
 // unless the host asks for another).
 void setStartEdition(TableEdition edition);
+
+// The edition a host's option names: "original" or "today"; none for
+// another name.
+std::optional<TableEdition> editionNamed(std::string_view name);
 
 // The other edition.
 void switchEdition();

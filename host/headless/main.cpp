@@ -15,6 +15,7 @@
 #include "host/headless/options.h"
 #include "platform/machine.h"
 #include "platform/text_file.h"
+#include "ptable/table_view.h"
 
 namespace {
 
@@ -94,5 +95,6 @@ int main(int argc, char** argv) {
     for (const headless::DeviceErrorInjection& injection : options.deviceErrors) {
         platform::injectDeviceFault(injection.operation, injection.fault, injection.occurrence);
     }
+    ptable::setStartEdition(options.table);
     app::runElemarium();
 }

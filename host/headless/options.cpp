@@ -5,6 +5,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "ptable/table_view.h"
+
 namespace headless {
 
 namespace {
@@ -104,6 +106,8 @@ const char* const usageText =
     "  --speech FILE      write what the program says to FILE, a line each\n"
     "  --adapter NAME     the display adapter: vga (default), mcga, ega or cga\n"
     "  --mono             a monochrome display (text mode 7)\n"
+    "  --table today      show today's table of 118 elements first (default:\n"
+    "                     original, the table of 112; T on the table switches)\n"
     "  --device-error OP:CODE:DEVICE[:N]\n"
     "                     make the N-th open, read or seek meet a device fault\n"
     "  --help             show this help and end\n"
@@ -154,6 +158,16 @@ Options parseOptions(const std::vector<std::string>& arguments) {
             options.paper = true;
         } else if (argument == "--mono") {
             options.machine.monoDisplay = true;
+        } else if (argument == "--table") {
+            std::optional<std::string> name;
+            value(argument, name);
+            if (!options.error.empty()) break;
+            const std::optional<ptable::TableEdition> edition = ptable::editionNamed(*name);
+            if (!edition) {
+                options.error = "unknown table: " + *name + " (original or today)";
+                break;
+            }
+            options.table = *edition;
         } else if (argument == "--adapter") {
             std::optional<std::string> name;
             value(argument, name);

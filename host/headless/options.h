@@ -3,7 +3,7 @@
 //
 //   elemarium-headless [--data-dir DIR] [--keys SCRIPT | --keys-file FILE] [--out DIR]
 //                      [--svg] [--paper] [--trace FILE] [--sound FILE] [--speech FILE]
-//                      [--adapter vga|mcga|ega|cga] [--mono]
+//                      [--adapter vga|mcga|ega|cga] [--mono] [--table original|today]
 //                      [--device-error OP:CODE:DEVICE[:N]]... [--] [ARG...]
 //   elemarium-headless --help | --version
 //
@@ -35,6 +35,7 @@
 
 #include "platform/machine.h"
 #include "platform/text_file.h"
+#include "ptable/table_cells.h"
 
 namespace headless {
 
@@ -57,6 +58,7 @@ struct Options {
     bool svg = false;
     bool paper = false;
     platform::MachineConfig machine;
+    ptable::TableEdition table = ptable::TableEdition::original;  // --table: the periodic table shown first
     std::vector<DeviceErrorInjection> deviceErrors;
     std::vector<std::string> programArguments;
     std::string error;  // empty when the command line was understood

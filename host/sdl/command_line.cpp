@@ -1,5 +1,7 @@
 #include "host/sdl/command_line.h"
 
+#include "ptable/table_view.h"
+
 namespace sdl {
 
 const char* const usageText =
@@ -13,6 +15,8 @@ const char* const usageText =
     "                    pixels' edges kept sharp)\n"
     "  --speech          say what each screen shows, through speech-dispatcher\n"
     "                    (also on when the desktop's screen reader is on)\n"
+    "  --table today     show today's table of 118 elements first (T on the\n"
+    "                    table switches; default: original, the table of 112)\n"
     "  --help            show this help and end\n"
     "  --version         show the version and end\n"
     "  -                 the plain display: the standard PC characters\n"
@@ -44,6 +48,14 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
                 return line;
             }
             line.dataDirectory = arguments[++i];
+        } else if (argument == "--table") {
+            const std::optional<ptable::TableEdition> edition =
+                i + 1 < arguments.size() ? ptable::editionNamed(arguments[++i]) : std::nullopt;
+            if (!edition) {
+                line.error = "--table needs original or today";
+                return line;
+            }
+            line.table = *edition;
         } else if (argument.size() > 1 && argument[0] == '-') {
             line.error = "unknown option: " + argument;
             return line;

@@ -1,7 +1,8 @@
 #pragma once
 // The desktop program's command line:
 //
-//   elemarium [--data-dir DIR] [--integer-scale] [--speech] [--] [ARGUMENT...]
+//   elemarium [--data-dir DIR] [--integer-scale] [--speech] [--table original|today]
+//             [--] [ARGUMENT...]
 //   elemarium --help | --version
 //
 // The options come first; the first argument that is not one of them, and
@@ -11,6 +12,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "ptable/table_cells.h"
 
 namespace sdl {
 
@@ -26,6 +29,7 @@ struct CommandLine {
     std::optional<std::string> dataDirectory;
     Scaling scaling = Scaling::sharpBilinear;
     bool speech = false;  // --speech: speak what the program says from the start
+    ptable::TableEdition table = ptable::TableEdition::original;  // --table: the periodic table shown first
     std::vector<std::string> programArguments;
     std::string error;  // empty when the command line was understood
 };

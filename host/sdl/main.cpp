@@ -17,6 +17,7 @@
 #include "host/sdl/sdl_host.h"
 #include "host/sdl/sdl_video.h"
 #include "platform/machine.h"
+#include "ptable/table_view.h"
 
 namespace {
 
@@ -60,5 +61,6 @@ int main(int argc, char* argv[]) {
     sdl::SdlHost host(window, firstFrameRequest(), startDirectory);
     if (line.speech || sdl::desktopScreenReaderOn()) host.startSpeech();
     platform::startMachine(platform::MachineConfig{}, host, line.programArguments);
+    ptable::setStartEdition(line.table);
     app::runElemarium();
 }

@@ -17,6 +17,14 @@ import { createTypingField } from './typing_field.js';
 import { createVideo } from './video.js';
 import { createWaits } from './waits.js';
 
+// The program's command line from the page's address: ?table=today shows
+// today's table of 118 elements first (main.cpp takes it), ?plain the plain
+// display.
+function programArguments(query) {
+  const table = query.get('table') === 'today' ? ['--table', 'today'] : [];
+  return [...table, ...(query.has('plain') ? ['-'] : [])];
+}
+
 // How many of the events its program took a start keeps for tools.
 const receivedKept = 64;
 
@@ -113,7 +121,7 @@ function main() {
     running = { number: running ? running.number + 1 : 1, timing, received, devices };
     window.elemarium = running;
     createElemarium({
-      arguments: new URLSearchParams(location.search).has('plain') ? ['-'] : [],
+      arguments: programArguments(new URLSearchParams(location.search)),
       // The user's files, which the program holds in place of the bundled ones.
       dataFiles: dataFiles.list(),
       devices,

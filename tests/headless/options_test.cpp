@@ -38,6 +38,13 @@ TEST(HeadlessOptions, PicturesAsSvgAndOnPaperWhenAskedFor) {
     EXPECT_TRUE(both.paper);
 }
 
+TEST(HeadlessOptions, TheTableShownFirst) {
+    EXPECT_EQ(parseOptions({}).table, ptable::TableEdition::original);
+    EXPECT_EQ(parseOptions({"--table", "today", "-"}).table, ptable::TableEdition::today);
+    EXPECT_EQ(parseOptions({"--table", "today", "--table", "original"}).table, ptable::TableEdition::original);
+    EXPECT_EQ(parseOptions({"--", "--table", "today"}).table, ptable::TableEdition::original);
+}
+
 TEST(HeadlessOptions, ProgramArgumentsBeginAtTheFirstNonOption) {
     EXPECT_EQ(parseOptions({"-"}).programArguments, (std::vector<std::string>{"-"}));
     EXPECT_EQ(parseOptions({"--mono", "-", "--mono"}).programArguments, (std::vector<std::string>{"-", "--mono"}));
@@ -88,6 +95,8 @@ TEST(HeadlessOptions, BadUsageIsNamed) {
         {{"--colour"}, "unknown option: --colour"},
         {{"-x"}, "unknown option: -x"},
         {{"--adapter", "hercules"}, "unknown adapter: hercules (vga, mcga, ega or cga)"},
+        {{"--table", "1990"}, "unknown table: 1990 (original or today)"},
+        {{"--table"}, "--table needs a value"},
         {{"--keys"}, "--keys needs a value"},
         {{"--keys", "Up", "--keys-file", "f"}, "--keys and --keys-file exclude each other"},
         {{"--device-error"}, "--device-error needs a value"},

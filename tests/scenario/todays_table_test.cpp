@@ -79,6 +79,15 @@ TEST(TodaysTable, TIsTheTableOf118CellsWithTodaysSymbolsAndGroupsOneToEighteen) 
               0);
 }
 
+TEST(TodaysTable, TheHostsOptionShowsItFirstAndTKeepsSwitching) {
+    HeadlessRun run;
+    ASSERT_EQ(run.run({"--table", "today"}, "p t"), 0);
+    const std::vector<std::string> trace = run.traceLines();
+    ASSERT_EQ(trace.size(), todayLength + originalLength);
+    table_trace::expectLines(trace, 0, table_trace::tableScreen(today, table_trace::todayTexts, 1));
+    table_trace::expectLines(trace, todayLength, table_trace::tableScreen(original, table_trace::entryTexts, 1));
+}
+
 TEST(TodaysTable, EveryCursorKeyFromEveryCellFollowsTheRule) {
     const std::vector<Key> pressed = table_trace::walkPressingEveryKeyOnEveryCell(today);
     HeadlessRun run;

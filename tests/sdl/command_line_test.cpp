@@ -39,6 +39,10 @@ TEST(DesktopCommandLine, TakesEachOption) {
     EXPECT_EQ(parseCommandLine({}).scaling, Scaling::sharpBilinear);
     EXPECT_TRUE(parseCommandLine({"--speech", "-"}).speech);
     EXPECT_FALSE(parseCommandLine({"--", "--speech"}).speech);
+    EXPECT_EQ(parseCommandLine({}).table, ptable::TableEdition::original);
+    EXPECT_EQ(parseCommandLine({"--table", "today", "-"}).table, ptable::TableEdition::today);
+    EXPECT_EQ(parseCommandLine({"--table", "today"}).programArguments, Arguments{});
+    EXPECT_EQ(parseCommandLine({"--table", "original"}).table, ptable::TableEdition::original);
 }
 
 TEST(DesktopCommandLine, BadUsageIsNamed) {
@@ -50,6 +54,8 @@ TEST(DesktopCommandLine, BadUsageIsNamed) {
         {{"--fullscreen"}, "unknown option: --fullscreen"},
         {{"-x"}, "unknown option: -x"},
         {{"--data-dir"}, "--data-dir needs a directory"},
+        {{"--table"}, "--table needs original or today"},
+        {{"--table", "Today"}, "--table needs original or today"},
         {{"--integer-scale", "--nope", "-"}, "unknown option: --nope"},
     };
     for (const Case& c : cases) {

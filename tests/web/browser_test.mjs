@@ -171,6 +171,20 @@ async function userFileCase(browser, url, what, name, bytes, steps) {
   await page.close();
 }
 
+// ?table=today: the program starts with today's table of 118 elements, as
+// --table today starts it on the desktop; T and C work on it as there.
+async function todaysTableCase(browser, url) {
+  const steps = [
+    { what: "?table=today: today's table", codes: ['KeyP'], script: 'p' },
+    { what: '?table=today: coloured by electronegativity', codes: ['KeyC', 'KeyC', 'KeyC'], script: 'c c c' },
+    { what: '?table=today: T, the table of 112 elements', codes: ['KeyT'], script: 't' },
+  ];
+  const pictures = headlessPictures('todays-table', [walk[0], ...steps], {}, ['--table', 'today']).slice(1);
+  const page = await openPage(browser, `${url}?table=today`);
+  await walkThrough(page, steps, pictures);
+  await page.close();
+}
+
 // Both data files dropped on the page at once: the program starts again
 // once, with both in force.
 async function dropBothCase(browser, url) {
@@ -270,6 +284,7 @@ async function main() {
       walk[5],
     ]);
     await dropBothCase(browser, url);
+    await todaysTableCase(browser, url);
 
     const withoutWasm = await browser.newPage();
     await withoutWasm.addInitScript(() => {

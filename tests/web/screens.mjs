@@ -65,8 +65,9 @@ export function report(ok, what, detail = '') {
   console.log(`${ok ? 'ok' : 'FAILED'} - ${what}${detail ? ': ' + detail : ''}`);
 }
 
-// The headless host's pictures for the steps: one snapshot after each.
-export function headlessPictures(name, steps, files = {}) {
+// The headless host's pictures for the steps: one snapshot after each; the
+// host started with `options` where given.
+export function headlessPictures(name, steps, files = {}, options = []) {
   const folder = join(headless.outFolder, name);
   rmSync(folder, { recursive: true, force: true });
   const cwd = join(folder, 'data');
@@ -76,7 +77,7 @@ export function headlessPictures(name, steps, files = {}) {
     else copyFileSync(join(headless.dataFolder, file), join(cwd, file));
   }
   const script = steps.map((step) => step.script).join(' snap ');
-  execFileSync(headless.program, ['--cwd', cwd, '--out', join(folder, 'expected'), '--keys', script], {
+  execFileSync(headless.program, [...options, '--cwd', cwd, '--out', join(folder, 'expected'), '--keys', script], {
     stdio: 'ignore',
   });
   return steps.map((_, i) => readPng(join(folder, 'expected', `${String(i + 1).padStart(3, '0')}.png`)));
