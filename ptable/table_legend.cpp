@@ -33,14 +33,19 @@ constexpr int labelGap = 8;  // between the not-known swatch and its name
 std::string_view legendTitle(ElementProperty property) {
     switch (property) {
         case ElementProperty::meltingPoint:
+            // TRANSLATORS: a legend's title over the colours of the table: at most 43 characters.
             return language::tr("graphics", "Melting point, °C");
         case ElementProperty::boilingPoint:
+            // TRANSLATORS: a legend's title over the colours of the table: at most 43 characters.
             return language::tr("graphics", "Boiling point, °C");
         case ElementProperty::electronegativity:
+            // TRANSLATORS: a legend's title over the colours of the table: at most 43 characters.
             return language::tr("graphics", "Electronegativity");
         case ElementProperty::density:
+            // TRANSLATORS: a legend's title over the colours of the table: at most 43 characters.
             return language::tr("graphics", "Density, kg. m-3");
         case ElementProperty::atomicMass:
+            // TRANSLATORS: a legend's title over the colours of the table: at most 43 characters.
             return language::tr("graphics", "Relative atomic mass");
     }
     return {};
@@ -67,9 +72,13 @@ void drawLegend(ElementProperty property, const ValueRange& range, const ColourR
         graphics::drawText(stepLeft(0) + swatchWidth / 2, valueTop, range.lowestText);
         graphics::drawText(stepLeft(steps - 1) + swatchWidth / 2, valueTop, range.highestText);
     } else {
+        // TRANSLATORS: in the legend, where no element has a value of the
+        // property: at most 43 characters.
         graphics::drawText(centreX, valueTop, graphics::inFontBytes(language::tr("graphics", "no value known")));
     }
     // The not-known colour and its name, centred together.
+    // TRANSLATORS: in the legend, beside the colour of a value that is not
+    // known: at most 37 characters.
     const std::string notKnown = graphics::inFontBytes(language::tr("graphics", "not known"));
     const int textWidth = graphics::textWidth(notKnown);
     const int left = centreX - (swatchWidth + labelGap + textWidth) / 2;

@@ -49,9 +49,12 @@ void buildTableScreen(const ScreenTexts& texts, int cursorCell) {
         drawScreen(texts.title, texts.help, cursorCell);
         return;
     }
+    // TRANSLATORS: the title of today's periodic table, centred at the top of
+    // the screen: at most 80 characters.
     const std::string title = graphics::inFontBytes(language::tr("graphics", "Periodic table of today"));
-    // TRANSLATORS: at most 80 characters, the screen's width.
     const std::string help = graphics::inFontBytes(
+        // TRANSLATORS: the help line of today's periodic table: at most 80
+        // characters, the screen's width; T and C are the keys.
         language::tr("graphics", "ESC quit, Enter show info, arrows walk, T table of 112 elements, C colouring"));
     drawScreen(title.c_str(), help.c_str(), cursorCell);
 }

@@ -88,6 +88,36 @@ TEST(TodaysTable, TheHostsOptionShowsItFirstAndTKeepsSwitching) {
     table_trace::expectLines(trace, todayLength, table_trace::tableScreen(original, table_trace::entryTexts, 1));
 }
 
+// In Czech the title, the help line, the legend and the warning come from
+// the catalogue: the graphics texts in the graphics font's bytes (á 0xA0 and
+// í 0xA1 of the PC set, š 0xC3 among the letters added in place of frame
+// pieces), the warning in the Kamenický code page (á 0xA0, ř 0xA9).
+TEST(TodaysTable, InCzechItsTextsComeFromTheCatalogue) {
+    HeadlessRun run;
+    run.setProgram(ELEMARIUM_HEADLESS_CS_PATH);
+    std::ofstream(run.workDirectory() / "prvkyus.dat", std::ios::binary) << bundledLines(112);
+    ASSERT_EQ(run.run({"--table", "today"}, "p c Up Left Left Left Left Left Left Enter snap x"), 0);
+    const std::vector<std::string> trace = run.traceLines();
+    const auto drawn = [&trace](const std::string& line) {
+        return std::find(trace.begin(), trace.end(), line) != trace.end();
+    };
+    const auto drawnInWhite = [&trace](const std::string& quoted) {
+        const std::string end = " 1 c 15 \"" + quoted + "\"";
+        return std::any_of(trace.begin(), trace.end(), [&end](const std::string& line) {
+            return line.size() > end.size() && line.compare(line.size() - end.size(), end.size(), end) == 0;
+        });
+    };
+    EXPECT_TRUE(drawn(table_trace::text(319, 2, 15, "Dne\\xC3n\\xA1 periodick\\xA0 tabulka")));
+    EXPECT_TRUE(drawn(table_trace::text(
+        319, 469, 15, "ESC konec, Enter \\xA3daje, \\xC3ipky pohyb, T tabulka se 112 prvky, C obarven\\xA1")));
+    EXPECT_TRUE(drawnInWhite("Teplota t\\xA0n\\xA1, \\xF8C"));
+    EXPECT_TRUE(drawnInWhite("hodnota nezn\\xA0m\\xA0"));
+    EXPECT_EQ(run.charactersAt(1, 23, 12, 35),
+              "      PRVKYUS.DAT nem\xA0 \xA9\xA0"
+              "dek       ");
+    EXPECT_EQ(run.charactersAt(1, 23, 14, 35), "          pro prvek 113.           ");
+}
+
 TEST(TodaysTable, EveryCursorKeyFromEveryCellFollowsTheRule) {
     const std::vector<Key> pressed = table_trace::walkPressingEveryKeyOnEveryCell(today);
     HeadlessRun run;
