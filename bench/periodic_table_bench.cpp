@@ -5,11 +5,9 @@
 // pauses cost nothing, the key that closes the box is there at once).
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <string>
 
 #include "graphics/graphics_driver.h"
 #include "graphics/graphics_system.h"
@@ -26,6 +24,7 @@
 #include "ptable/table_view.h"
 #include "ptable/transitions.h"
 #include "screen/display_flags.h"
+#include "tests/support/scratch_directory.h"
 
 namespace {
 
@@ -81,25 +80,13 @@ BENCHMARK(MoveCursorOneCell)->Unit(benchmark::kMicrosecond);
 // while it lives.
 class DataFileDirectory {
 public:
-    DataFileDirectory()
-        : directory_(std::filesystem::temp_directory_path() / ("elemarium-bench-table-" + std::to_string(::getpid()))),
-          previous_(std::filesystem::current_path()) {
-        std::filesystem::create_directories(directory_);
+    DataFileDirectory() {
         std::filesystem::copy_file(std::filesystem::path(ELEMARIUM_DATA_DIR) / ptable::elementDataFileName,
-                                   directory_ / ptable::elementDataFileName,
-                                   std::filesystem::copy_options::overwrite_existing);
-        std::filesystem::current_path(directory_);
+                                   scratch_.path() / ptable::elementDataFileName);
     }
-    ~DataFileDirectory() {
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(directory_);
-    }
-    DataFileDirectory(const DataFileDirectory&) = delete;
-    DataFileDirectory& operator=(const DataFileDirectory&) = delete;
 
 private:
-    std::filesystem::path directory_;
-    std::filesystem::path previous_;
+    testing_support::ScratchDirectory scratch_{"bench-table"};
 };
 
 // What T does on the table: the other edition, the whole screen built again.
@@ -116,15 +103,20 @@ void SwitchTheTable(benchmark::State& state) {
 }
 BENCHMARK(SwitchTheTable)->Unit(benchmark::kMicrosecond);
 
+// Today's table on the screen, the element data file's records read.
+void startTodaysTable(KeyAlwaysReadyHost& host) {
+    startTableScreen(host);
+    ptable::resetPeriodicTable();
+    ptable::switchEdition();
+    ptable::readTableRecords();
+}
+
 // What C does on today's table, the records read: the next colouring, the
 // whole screen built again with its legend.
 void SwitchTheColouring(benchmark::State& state) {
     const DataFileDirectory directory;
     KeyAlwaysReadyHost host;
-    startTableScreen(host);
-    ptable::resetPeriodicTable();
-    ptable::switchEdition();
-    ptable::readTableRecords();
+    startTodaysTable(host);
     for (auto _ : state) {
         ptable::nextColouring();
         ptable::buildTableScreen(ptable::entryTexts, 1);
@@ -139,10 +131,7 @@ BENCHMARK(SwitchTheColouring)->Unit(benchmark::kMicrosecond);
 void MoveCursorInAColouredTable(benchmark::State& state) {
     const DataFileDirectory directory;
     KeyAlwaysReadyHost host;
-    startTableScreen(host);
-    ptable::resetPeriodicTable();
-    ptable::switchEdition();
-    ptable::readTableRecords();
+    startTodaysTable(host);
     // Melting point, boiling point, electronegativity, density.
     for (int press = 0; press < 4; ++press) ptable::nextColouring();
     ptable::buildTableScreen(ptable::entryTexts, 1);

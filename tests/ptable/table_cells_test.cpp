@@ -117,14 +117,17 @@ TEST(Transitions, EveryMoveOfBothEditionsFollowsTheRule) {
     }
 }
 
+using ptable::CursorMove;
+
+// A move and the cell it leads to.
+struct MoveCase {
+    int from;
+    CursorMove move;
+    int to;
+};
+
 TEST(Transitions, TheWalksTheDescriptionNames) {
-    using ptable::CursorMove;
-    struct Case {
-        int from;
-        CursorMove move;
-        int to;
-    };
-    const Case cases[] = {
+    const MoveCase cases[] = {
         {1, CursorMove::left, 2},     {2, CursorMove::right, 1},   {1, CursorMove::up, 87},
         {87, CursorMove::down, 1},    {3, CursorMove::left, 10},   {10, CursorMove::right, 3},
         {87, CursorMove::left, 112},  {89, CursorMove::down, 21},  {104, CursorMove::down, 58},
@@ -133,24 +136,19 @@ TEST(Transitions, TheWalksTheDescriptionNames) {
         {89, CursorMove::right, 104}, {4, CursorMove::right, 5},   {5, CursorMove::up, 99},
         {58, CursorMove::left, 71},
     };
-    for (const Case& c : cases) EXPECT_EQ(ptable::cellAfter(TableEdition::original, c.from, c.move), c.to) << c.from;
+    for (const MoveCase& c : cases)
+        EXPECT_EQ(ptable::cellAfter(TableEdition::original, c.from, c.move), c.to) << c.from;
 }
 
 TEST(Transitions, TodaysPeriodSevenRunsOnToGroupEighteen) {
-    using ptable::CursorMove;
-    struct Case {
-        int from;
-        CursorMove move;
-        int to;
-    };
-    const Case cases[] = {
+    const MoveCase cases[] = {
         {112, CursorMove::right, 113}, {118, CursorMove::right, 87}, {87, CursorMove::left, 118},
         {81, CursorMove::down, 113},   {113, CursorMove::down, 67},  {67, CursorMove::up, 113},
         {113, CursorMove::up, 81},     {86, CursorMove::down, 118},  {118, CursorMove::down, 2},
         {2, CursorMove::up, 118},      {117, CursorMove::down, 71},  {104, CursorMove::down, 58},
         {5, CursorMove::up, 99},       {89, CursorMove::right, 104},
     };
-    for (const Case& c : cases) EXPECT_EQ(ptable::cellAfter(TableEdition::today, c.from, c.move), c.to) << c.from;
+    for (const MoveCase& c : cases) EXPECT_EQ(ptable::cellAfter(TableEdition::today, c.from, c.move), c.to) << c.from;
 }
 
 }  // namespace
