@@ -118,6 +118,18 @@ TEST(TodaysTable, InCzechItsTextsComeFromTheCatalogue) {
     EXPECT_EQ(run.charactersAt(1, 23, 14, 35), "          pro prvek 113.           ");
 }
 
+// Without VGA no edition of the table starts, so no display is ever shown
+// colours it lacks.
+TEST(TodaysTable, WithoutVgaItEndsTheProgramAsTheOriginalDoes) {
+    for (const char* adapter : {"ega", "cga"}) {
+        SCOPED_TRACE(adapter);
+        HeadlessRun run;
+        EXPECT_EQ(run.run({"--adapter", adapter, "--table", "today"}, "p Esc q"), 1);
+        EXPECT_EQ(run.standardOutput(), "VGA monitor required!         ");
+        EXPECT_TRUE(run.traceLines().empty());
+    }
+}
+
 TEST(TodaysTable, EveryCursorKeyFromEveryCellFollowsTheRule) {
     const std::vector<Key> pressed = table_trace::walkPressingEveryKeyOnEveryCell(today);
     HeadlessRun run;
