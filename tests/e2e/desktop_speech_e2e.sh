@@ -118,10 +118,12 @@ press_and_hear() {
 # ---- 1. A walk with --speech
 start_program --speech
 within 10 said_more_than "Main menu. Periodic table, 1 of 4" 0 || fail "the main menu was not said"
-press_and_hear Return "Periodic table. Hydrogen, H, 1, group 1, period 1"
+press_and_hear Return "Periodic table. T switches the table, C the colouring. Hydrogen, H, 1, group 1, period 1"
 press_and_hear Down "Lithium, Li, 3, group 1, period 2"
 press_and_hear Return "Lithium, Li. Atomic number 3. Relative atomic mass 6.94. Melting point 180.50 degrees Celsius. Boiling point 1330 degrees Celsius. Electronegativity 0.98. Density 534 kilograms per cubic metre. Oxidation states +1. Press any key to continue."
-press_and_hear space "Periodic table. Lithium, Li, 3, group 1, period 2"
+press_and_hear space "Periodic table. T switches the table, C the colouring. Lithium, Li, 3, group 1, period 2"
+press_and_hear t "Today's table, 118 elements. Lithium, Li, 3, group 1, period 2"
+press_and_hear t "Periodic table. Lithium, Li, 3, group 1, period 2"
 press_and_hear Escape "Main menu. Periodic table, 1 of 4"
 # The speech key: off, a move unsaid, on again; the program never sees it,
 # and the menu it shows is announced in full at the next move.
