@@ -9,6 +9,7 @@
 
 #include "app/elemarium.h"
 #include "host/core/data_files.h"
+#include "host/core/language_choice.h"
 #include "host/files/data_directory.h"
 #include "host/files/whole_file.h"
 #include "host/headless/headless_host.h"
@@ -96,5 +97,6 @@ int main(int argc, char** argv) {
         platform::injectDeviceFault(injection.operation, injection.fault, injection.occurrence);
     }
     ptable::setStartEdition(options.table);
+    host_core::chooseProgramLanguage(options.language);
     app::runElemarium();
 }

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "host/core/language_choice.h"
 #include "ptable/table_view.h"
 
 namespace headless {
@@ -108,6 +109,8 @@ const char* const usageText =
     "  --mono             a monochrome display (text mode 7)\n"
     "  --table today      show today's table of 118 elements first (default:\n"
     "                     original, the table of 112; T on the table switches)\n"
+    "  --language CODE    show and say the texts in this language: en, cs or de\n"
+    "                     (default: as LANGUAGE, LC_ALL, LC_MESSAGES, LANG ask)\n"
     "  --device-error OP:CODE:DEVICE[:N]\n"
     "                     make the N-th open, read or seek meet a device fault\n"
     "  --help             show this help and end\n"
@@ -168,6 +171,10 @@ Options parseOptions(const std::vector<std::string>& arguments) {
                 break;
             }
             options.table = *edition;
+        } else if (argument == "--language") {
+            value(argument, options.language);
+            if (!options.error.empty()) break;
+            options.error = host_core::unknownLanguage(*options.language);
         } else if (argument == "--adapter") {
             std::optional<std::string> name;
             value(argument, name);

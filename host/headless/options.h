@@ -59,6 +59,7 @@ struct Options {
     bool paper = false;
     platform::MachineConfig machine;
     ptable::TableEdition table = ptable::TableEdition::original;  // --table: the periodic table shown first
+    std::optional<std::string> language;                          // --language: the texts' language, else the locale's
     std::vector<DeviceErrorInjection> deviceErrors;
     std::vector<std::string> programArguments;
     std::string error;  // empty when the command line was understood

@@ -1,5 +1,6 @@
 #include "host/sdl/command_line.h"
 
+#include "host/core/language_choice.h"
 #include "ptable/table_view.h"
 
 namespace sdl {
@@ -17,6 +18,8 @@ const char* const usageText =
     "                    (also on when the desktop's screen reader is on)\n"
     "  --table today     show today's table of 118 elements first (T on the\n"
     "                    table switches; default: original, the table of 112)\n"
+    "  --language CODE   show and say the texts in this language: en, cs or de\n"
+    "                    (default: as LANGUAGE, LC_ALL, LC_MESSAGES, LANG ask)\n"
     "  --help            show this help and end\n"
     "  --version         show the version and end\n"
     "  -                 the plain display: the standard PC characters\n"
@@ -56,6 +59,14 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
                 return line;
             }
             line.table = *edition;
+        } else if (argument == "--language") {
+            if (i + 1 >= arguments.size()) {
+                line.error = "--language needs a language's code";
+                return line;
+            }
+            line.language = arguments[++i];
+            line.error = host_core::unknownLanguage(*line.language);
+            if (!line.error.empty()) return line;
         } else if (argument.size() > 1 && argument[0] == '-') {
             line.error = "unknown option: " + argument;
             return line;

@@ -30,6 +30,7 @@ struct CommandLine {
     Scaling scaling = Scaling::sharpBilinear;
     bool speech = false;  // --speech: speak what the program says from the start
     ptable::TableEdition table = ptable::TableEdition::original;  // --table: the periodic table shown first
+    std::optional<std::string> language;                          // --language: the texts' language, else the locale's
     std::vector<std::string> programArguments;
     std::string error;  // empty when the command line was understood
 };

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/elemarium.h"
+#include "host/core/language_choice.h"
 #include "host/files/data_directory.h"
 #include "host/sdl/command_line.h"
 #include "host/sdl/screen_reader.h"
@@ -62,5 +63,6 @@ int main(int argc, char* argv[]) {
     if (line.speech || sdl::desktopScreenReaderOn()) host.startSpeech();
     platform::startMachine(platform::MachineConfig{}, host, line.programArguments);
     ptable::setStartEdition(line.table);
+    host_core::chooseProgramLanguage(line.language);
     app::runElemarium();
 }

@@ -86,6 +86,13 @@ TEST(HeadlessOptions, DeviceErrorsNameTheOperationTheFaultAndTheOccurrence) {
     EXPECT_TRUE(parseOptions({}).deviceErrors.empty());
 }
 
+TEST(HeadlessOptions, TheLanguageChosenOutrightOrLeftToTheLocale) {
+    EXPECT_EQ(parseOptions({}).language, std::nullopt);
+    EXPECT_EQ(parseOptions({"--language", "cs", "-"}).language, "cs");
+    EXPECT_EQ(parseOptions({"--language", "en"}).language, "en");
+    EXPECT_EQ(parseOptions({"--language", "de"}).error, "");
+}
+
 TEST(HeadlessOptions, BadUsageIsNamed) {
     struct Case {
         std::vector<std::string> arguments;
@@ -96,6 +103,9 @@ TEST(HeadlessOptions, BadUsageIsNamed) {
         {{"-x"}, "unknown option: -x"},
         {{"--adapter", "hercules"}, "unknown adapter: hercules (vga, mcga, ega or cga)"},
         {{"--table", "1990"}, "unknown table: 1990 (original or today)"},
+        {{"--language", "pl"}, "unknown language: pl (en, cs or de)"},
+        {{"--language", "cs_CZ"}, "unknown language: cs_CZ (en, cs or de)"},
+        {{"--language"}, "--language needs a value"},
         {{"--table"}, "--table needs a value"},
         {{"--keys"}, "--keys needs a value"},
         {{"--keys", "Up", "--keys-file", "f"}, "--keys and --keys-file exclude each other"},

@@ -1,6 +1,7 @@
-// Chooses the language named by ELEMARIUM_TEST_LANGUAGE before the headless
-// host's main runs, without reading the environment: linked into a copy of
-// the host for the scenario tests of the translated screens.
+// Asks for the language named by ELEMARIUM_TEST_LANGUAGE before the headless
+// host's main runs, through the locale the host reads (LC_ALL), whatever the
+// tests' own environment holds: linked into a copy of the host for the
+// scenario tests of the translated screens.
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,7 +11,10 @@
 namespace {
 
 bool chooseTestLanguage() {
-    if (language::chooseLanguage(ELEMARIUM_TEST_LANGUAGE)) return true;
+    if (language::languageOfLocale({.lcAll = ELEMARIUM_TEST_LANGUAGE}) == ELEMARIUM_TEST_LANGUAGE &&
+        setenv("LC_ALL", ELEMARIUM_TEST_LANGUAGE, 1) == 0 && unsetenv("LANGUAGE") == 0) {
+        return true;
+    }
     std::fputs("no catalogue for " ELEMARIUM_TEST_LANGUAGE "\n", stderr);
     std::abort();
 }

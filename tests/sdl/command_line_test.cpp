@@ -56,6 +56,8 @@ TEST(DesktopCommandLine, BadUsageIsNamed) {
         {{"--data-dir"}, "--data-dir needs a directory"},
         {{"--table"}, "--table needs original or today"},
         {{"--table", "Today"}, "--table needs original or today"},
+        {{"--language"}, "--language needs a language's code"},
+        {{"--language", "xx", "-"}, "unknown language: xx (en, cs or de)"},
         {{"--integer-scale", "--nope", "-"}, "unknown option: --nope"},
     };
     for (const Case& c : cases) {
