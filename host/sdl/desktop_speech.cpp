@@ -5,14 +5,14 @@
 
 #include <cstdlib>
 
+#include "language/language.h"
+
 namespace sdl {
 
 namespace {
 
 constexpr const char* clientLibrary = "libspeechd.so.2";
 constexpr const char* clientName = "elemarium";
-// The program's texts are English; the voice is chosen for them.
-constexpr const char* language = "en";
 
 template <typename Function>
 bool find(void* library, const char* name, Function& function) {
@@ -62,7 +62,8 @@ bool DesktopSpeech::switchOn(std::string& problem) {
             std::free(error);
             return false;
         }
-        service->setLanguage(service->connection, language);
+        // The voice is chosen for the language of the texts ("cs", "de", "en").
+        service->setLanguage(service->connection, std::string(language::chosenLanguage()).c_str());
         service_ = std::move(service);
     }
     on_ = true;

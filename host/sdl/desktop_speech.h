@@ -6,6 +6,8 @@
 // still saying and goes as a message. The service's client library is loaded
 // only when speech is switched on, so that a program without speech carries
 // none of it; without the library or the service the program runs silently.
+// The service is asked for a voice of the language the texts are in, chosen
+// before speech is first switched on.
 
 #include <memory>
 #include <string>
