@@ -20,7 +20,13 @@ struct Catalogue {
     std::span<const CatalogueEntry> entries;  // ordered by context, then original, byte by byte
 };
 
-// The catalogues built into the program, one per language beside English.
+// The catalogues built into the program, one per language beside English
+// (none where the host fetches the catalogue of the language chosen:
+// catalogue_file.h).
 std::span<const Catalogue> shippedCatalogues();
+
+// Makes a catalogue the language in use (catalogue_file.cpp, for one read
+// at run time); it must last as long as it is in use.
+void useCatalogue(const Catalogue& catalogue);
 
 }  // namespace language

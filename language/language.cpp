@@ -77,6 +77,8 @@ std::string_view languageOfLocale(const LocaleVariables& variables) {
     return found.catalogue != nullptr ? found.catalogue->code : english;
 }
 
+void useCatalogue(const Catalogue& catalogue) { chosenCatalogue = &catalogue; }
+
 std::string_view chosenLanguage() { return chosenCatalogue != nullptr ? chosenCatalogue->code : english; }
 
 std::string_view tr(std::string_view original) { return tr({}, original); }

@@ -1,5 +1,8 @@
 // Turns the translators' catalogues (po/*.po) into the C++ tables the program
-// carries (language/catalogue.h), and checks that every letter of a
+// carries (language/catalogue.h), or into a file for each language that a
+// host fetches when the language is chosen (language/catalogue_file.h: the
+// browser's site, named CODE.catalogue after the PO file, whose Language
+// header must give the same code), and checks that every letter of a
 // translation can be shown where its text appears: the text screens' glyph
 // set (the Kamenický code page), the graphics screens' 8x8 font for the
 // formula titles (context "title") and the graphics screens' other texts
@@ -8,6 +11,7 @@
 // the build, naming the entry and the letter.
 //
 //   make_catalogues OUTPUT.cpp LANGUAGE.po...
+//   make_catalogues --files FOLDER LANGUAGE.po...
 
 #include <algorithm>
 #include <cstdio>
@@ -20,6 +24,7 @@
 #include <vector>
 
 #include "graphics/font_letters.h"
+#include "language/catalogue_file.h"
 #include "language/utf8.h"
 #include "screen/kamenicky.h"
 #include "tools/po_file.h"
@@ -88,6 +93,13 @@ std::string cppString(std::string_view text) {
     return out + "\"";
 }
 
+// A catalogue as the program takes it: its language's code and its entries
+// in the lookup's order.
+struct Carried {
+    std::string language;
+    std::vector<tools::PoEntry> entries;
+};
+
 std::string identifier(std::string_view code) {
     std::string out = "catalogue_";
     for (const char c : code)
@@ -95,61 +107,57 @@ std::string identifier(std::string_view code) {
     return out;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: make_catalogues OUTPUT.cpp LANGUAGE.po...\n");
-        return 2;
+// Reads a PO file and checks its letters; false, with each problem told,
+// where it cannot be carried.
+bool readCatalogue(const std::string& path, Carried& catalogue) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "%s: cannot be read\n", path.c_str());
+        return false;
     }
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    tools::PoResult read = tools::readPoFile(text);
+    if (!read.error.empty()) {
+        std::fprintf(stderr, "%s:%s\n", path.c_str(), read.error.c_str());
+        return false;
+    }
+    bool fine = true;
+    catalogue.language = read.file.language;
+    for (tools::PoEntry& entry : read.file.entries) {
+        if (const std::string problem = letterProblem(entry); !problem.empty()) {
+            std::fprintf(stderr, "%s:%d: \"%s\": %s\n", path.c_str(), entry.line, entry.original.c_str(),
+                         problem.c_str());
+            fine = false;
+        } else if (carried(entry.context)) {
+            catalogue.entries.push_back(std::move(entry));
+        }
+    }
+    std::sort(catalogue.entries.begin(), catalogue.entries.end(), [](const tools::PoEntry& a, const tools::PoEntry& b) {
+        return std::tie(a.context, a.original) < std::tie(b.context, b.original);
+    });
+    return fine;
+}
+
+bool writeTables(const char* path, const std::vector<Carried>& catalogues) {
     std::ostringstream tables;
     std::ostringstream list;
-    bool failed = false;
-    for (int i = 2; i < argc; ++i) {
-        const std::string path = argv[i];
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            std::fprintf(stderr, "%s: cannot be read\n", path.c_str());
-            return 1;
-        }
-        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        tools::PoResult read = tools::readPoFile(text);
-        if (!read.error.empty()) {
-            std::fprintf(stderr, "%s:%s\n", path.c_str(), read.error.c_str());
-            failed = true;
-            continue;
-        }
-        std::vector<tools::PoEntry> entries;
-        for (tools::PoEntry& entry : read.file.entries) {
-            if (const std::string problem = letterProblem(entry); !problem.empty()) {
-                std::fprintf(stderr, "%s:%d: \"%s\": %s\n", path.c_str(), entry.line, entry.original.c_str(),
-                             problem.c_str());
-                failed = true;
-            } else if (carried(entry.context)) {
-                entries.push_back(std::move(entry));
-            }
-        }
-        std::sort(entries.begin(), entries.end(), [](const tools::PoEntry& a, const tools::PoEntry& b) {
-            return std::tie(a.context, a.original) < std::tie(b.context, b.original);
-        });
-        const std::string name = identifier(read.file.language);
+    for (const Carried& catalogue : catalogues) {
+        const std::string name = identifier(catalogue.language);
         tables << "constexpr CatalogueEntry " << name << "[] = {\n";
-        for (const tools::PoEntry& entry : entries) {
+        for (const tools::PoEntry& entry : catalogue.entries) {
             tables << "    {" << cppString(entry.context) << ", " << cppString(entry.original) << ", "
                    << cppString(entry.translation) << "},\n";
         }
-        if (entries.empty()) tables << "    {},\n";
+        if (catalogue.entries.empty()) tables << "    {},\n";
         tables << "};\n\n";
-        list << "    {" << cppString(read.file.language) << ", std::span(" << name << ").first(" << entries.size()
-             << ")},\n";
+        list << "    {" << cppString(catalogue.language) << ", std::span(" << name << ").first("
+             << catalogue.entries.size() << ")},\n";
     }
-    if (failed) return 1;
-
-    std::ofstream out(argv[1], std::ios::binary);
+    std::ofstream out(path, std::ios::binary);
     out << "// Made by tools/make_catalogues from po/*.po. Do not edit.\n"
            "#include <span>\n\n#include \"language/catalogue.h\"\n\nnamespace language {\n\nnamespace {\n\n"
         << tables.str();
-    if (argc > 2) {
+    if (!catalogues.empty()) {
         out << "constexpr Catalogue catalogues[] = {\n"
             << list.str() << "};\n\n}  // namespace\n\n"
             << "std::span<const Catalogue> shippedCatalogues() { return catalogues; }\n";
@@ -157,5 +165,56 @@ int main(int argc, char** argv) {
         out << "}  // namespace\n\nstd::span<const Catalogue> shippedCatalogues() { return {}; }\n";
     }
     out << "\n}  // namespace language\n";
-    return out ? 0 : 1;
+    return static_cast<bool>(out);
+}
+
+// The catalogue's file (language/catalogue_file.h).
+bool writeFile(const std::string& path, const Carried& catalogue) {
+    std::ofstream out(path, std::ios::binary);
+    const auto field = [&](std::string_view text) { out << text << '\0'; };
+    field(language::catalogueFileMark);
+    field(catalogue.language);
+    for (const tools::PoEntry& entry : catalogue.entries) {
+        field(entry.context);
+        field(entry.original);
+        field(entry.translation);
+    }
+    return static_cast<bool>(out);
+}
+
+// "po/cs.po" -> "cs".
+std::string stem(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    return name.substr(0, name.find('.'));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const bool files = argc >= 2 && std::string_view(argv[1]) == "--files";
+    const int first = files ? 3 : 2;
+    if (argc < first) {
+        std::fprintf(stderr, "usage: make_catalogues OUTPUT.cpp LANGUAGE.po... | --files FOLDER LANGUAGE.po...\n");
+        return 2;
+    }
+    std::vector<Carried> catalogues;
+    bool fine = true;
+    for (int i = first; i < argc; ++i) {
+        Carried catalogue;
+        if (!readCatalogue(argv[i], catalogue)) {
+            fine = false;
+        } else if (files && catalogue.language != stem(argv[i])) {
+            std::fprintf(stderr, "%s: its Language header names \"%s\", not the file's language\n", argv[i],
+                         catalogue.language.c_str());
+            fine = false;
+        }
+        catalogues.push_back(std::move(catalogue));
+    }
+    if (!fine) return 1;
+    if (!files) return writeTables(argv[1], catalogues) ? 0 : 1;
+    for (const Carried& catalogue : catalogues) {
+        if (!writeFile(std::string(argv[2]) + "/" + catalogue.language + ".catalogue", catalogue)) return 1;
+    }
+    return 0;
 }
