@@ -17,3 +17,16 @@ xgettext --from-code=UTF-8 --language=C++ --keyword= --keyword=tr:1,1t --keyword
     --keyword=noop:1,1t --add-comments=TRANSLATORS: --sort-by-file --no-wrap \
     --force-po --package-name=Elemarium --package-version=2.0 --files-from="$work/sources" --output="$work/code.pot"
 msgcat --use-first --no-wrap --output-file="$output" "$work/code.pot" "$work/data.pot"
+
+# The desktop entry's and the AppStream metainfo's texts, in the context
+# "desktop" (the program carries none of them): the package's build takes them
+# back out of each catalogue for msgfmt --desktop and --xml
+# (packaging/translated_entries.sh).
+xgettext --from-code=UTF-8 --language=Desktop --keyword= --keyword=GenericName --keyword=Comment \
+    --keyword=Keywords --add-comments=TRANSLATORS: --no-wrap --output="$work/desktop.pot" \
+    packaging/org.elemarium.Elemarium.desktop
+xgettext --from-code=UTF-8 --add-comments=TRANSLATORS: --no-wrap --output="$work/metainfo.pot" \
+    packaging/org.elemarium.Elemarium.metainfo.xml.in
+msgcat --no-wrap "$work/desktop.pot" "$work/metainfo.pot" | sed '/^msgid "[^"]/i msgctxt "desktop"' >"$work/packaging.pot"
+msgcat --use-first --no-wrap --output-file="$work/all.pot" "$output" "$work/packaging.pot"
+mv "$work/all.pot" "$output"

@@ -46,8 +46,10 @@ headless::OutputFile openLog(const std::optional<std::string>& path, const char*
 int main(int argc, char** argv) {
     const headless::Options options = headless::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!options.error.empty()) commandLineError(options.error);
+    // The language first: the help is in it too.
+    host_core::chooseProgramLanguage(options.language);
     if (options.help || options.version) {
-        std::fputs(options.help ? headless::usageText : "elemarium-headless " ELEMARIUM_VERSION "\n", stdout);
+        std::fputs(options.help ? headless::usageText().c_str() : "elemarium-headless " ELEMARIUM_VERSION "\n", stdout);
         return 0;
     }
 
@@ -97,6 +99,5 @@ int main(int argc, char** argv) {
         platform::injectDeviceFault(injection.operation, injection.fault, injection.occurrence);
     }
     ptable::setStartEdition(options.table);
-    host_core::chooseProgramLanguage(options.language);
     app::runElemarium();
 }

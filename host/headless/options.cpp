@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "host/core/language_choice.h"
+#include "language/language.h"
 #include "ptable/table_view.h"
 
 namespace headless {
@@ -89,36 +90,51 @@ std::string parseDeviceError(std::string_view text, DeviceErrorInjection& inject
 
 }  // namespace
 
-const char* const usageText =
-    "Usage: elemarium-headless [OPTION]... [--] [ARGUMENT]...\n"
-    "Runs Elemarium without a window: keys come from a script, and each snap\n"
-    "writes what the display shows (NNN.png, NNN.vram, NNN.txt).\n"
-    "\n"
-    "  --data-dir DIR     run the program in DIR, where it reads prvkyus.dat and\n"
-    "                     vzorceus.ndx (default: the current directory); --cwd DIR\n"
-    "                     says the same\n"
-    "  --keys SCRIPT      the key script, e.g. 'p Right Enter snap Esc Esc q'\n"
-    "  --keys-file FILE   the key script read from FILE\n"
-    "  --out DIR          where the snapshots go (created when missing)\n"
-    "  --svg              also write each graphics screen as NNN.svg\n"
-    "  --paper            pictures of graphics screens dark on white, for printing\n"
-    "  --trace FILE       write the graphics operations to FILE\n"
-    "  --sound FILE       write the tones, pauses and bells to FILE\n"
-    "  --speech FILE      write what the program says to FILE, a line each\n"
-    "  --adapter NAME     the display adapter: vga (default), mcga, ega or cga\n"
-    "  --mono             a monochrome display (text mode 7)\n"
-    "  --table today      show today's table of 118 elements first (default:\n"
-    "                     original, the table of 112; T on the table switches)\n"
-    "  --language CODE    show and say the texts in this language: en, cs or de\n"
-    "                     (default: as LANGUAGE, LC_ALL, LC_MESSAGES, LANG ask)\n"
-    "  --device-error OP:CODE:DEVICE[:N]\n"
-    "                     make the N-th open, read or seek meet a device fault\n"
-    "  --help             show this help and end\n"
-    "  --version          show the version and end\n"
-    "\n"
-    "The program's own arguments follow the options: \"-\" chooses the plain\n"
-    "display. Exit status: the program's own (0 after Quit); 2 for a command\n"
-    "line or key script that cannot be used. See elemarium-headless(1).\n";
+std::string usageText() {
+    using language::tr;
+    // Three parts, each translated as a whole, a blank line between them.
+    std::string text;
+    text += tr("help",
+               // TRANSLATORS: the start of the headless program's --help, in UTF-8 on a terminal:
+               // lines of at most 79 columns.
+               "Usage: elemarium-headless [OPTION]... [--] [ARGUMENT]...\n"
+               "Runs Elemarium without a window: keys come from a script, and each snap\n"
+               "writes what the display shows (NNN.png, NNN.vram, NNN.txt).\n");
+    text += '\n';
+    text += tr("help",
+               // TRANSLATORS: the options of the headless program's --help: lines of at most 79
+               // columns; the options and the words they take (vga, original, today, en, cs, de,
+               // open, ...) stay, the column of their descriptions may move. The key script
+               // quits with the main menu's hotkey for Quit.
+               "  --data-dir DIR     run the program in DIR, where it reads prvkyus.dat and\n"
+               "                     vzorceus.ndx (default: the current directory); --cwd DIR\n"
+               "                     says the same\n"
+               "  --keys SCRIPT      the key script, e.g. 'p Right Enter snap Esc Esc q'\n"
+               "  --keys-file FILE   the key script read from FILE\n"
+               "  --out DIR          where the snapshots go (created when missing)\n"
+               "  --svg              also write each graphics screen as NNN.svg\n"
+               "  --paper            pictures of graphics screens dark on white, for printing\n"
+               "  --trace FILE       write the graphics operations to FILE\n"
+               "  --sound FILE       write the tones, pauses and bells to FILE\n"
+               "  --speech FILE      write what the program says to FILE, a line each\n"
+               "  --adapter NAME     the display adapter: vga (default), mcga, ega or cga\n"
+               "  --mono             a monochrome display (text mode 7)\n"
+               "  --table today      show today's table of 118 elements first (default:\n"
+               "                     original, the table of 112; T on the table switches)\n"
+               "  --language CODE    show and say the texts in this language: en, cs or de\n"
+               "                     (default: as LANGUAGE, LC_ALL, LC_MESSAGES, LANG ask)\n"
+               "  --device-error OP:CODE:DEVICE[:N]\n"
+               "                     make the N-th open, read or seek meet a device fault\n"
+               "  --help             show this help and end\n"
+               "  --version          show the version and end\n");
+    text += '\n';
+    text += tr("help",
+               // TRANSLATORS: the end of the headless program's --help: lines of at most 79 columns.
+               "The program's own arguments follow the options: \"-\" chooses the plain\n"
+               "display. Exit status: the program's own (0 after Quit); 2 for a command\n"
+               "line or key script that cannot be used. See elemarium-headless(1).\n");
+    return text;
+}
 
 Options parseOptions(const std::vector<std::string>& arguments) {
     Options options;

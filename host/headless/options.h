@@ -4,7 +4,7 @@
 //   elemarium-headless [--data-dir DIR] [--keys SCRIPT | --keys-file FILE] [--out DIR]
 //                      [--svg] [--paper] [--trace FILE] [--sound FILE] [--speech FILE]
 //                      [--adapter vga|mcga|ega|cga] [--mono] [--table original|today]
-//                      [--device-error OP:CODE:DEVICE[:N]]... [--] [ARG...]
+//                      [--language CODE] [--device-error OP:CODE:DEVICE[:N]]... [--] [ARG...]
 //   elemarium-headless --help | --version
 //
 // --data-dir DIR (or --cwd DIR) runs the program in DIR, where it reads its
@@ -67,7 +67,7 @@ struct Options {
 
 Options parseOptions(const std::vector<std::string>& arguments);
 
-// What --help prints.
-extern const char* const usageText;
+// What --help prints, in the language in use (UTF-8).
+std::string usageText();
 
 }  // namespace headless

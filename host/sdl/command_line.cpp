@@ -1,32 +1,49 @@
 #include "host/sdl/command_line.h"
 
+#include <string_view>
+
 #include "host/core/language_choice.h"
+#include "language/language.h"
 #include "ptable/table_view.h"
 
 namespace sdl {
 
-const char* const usageText =
-    "Usage: elemarium [OPTION]... [--] [-]\n"
-    "A chemistry reference: a periodic table of 112 elements and the structural\n"
-    "formulae of 179 organic substances, behind one keyboard-driven menu.\n"
-    "\n"
-    "  --data-dir DIR    read prvkyus.dat and vzorceus.ndx from DIR\n"
-    "  --integer-scale   show the screen in whole multiples of square pixels\n"
-    "                    (default: as large as the window allows, 4:3, the\n"
-    "                    pixels' edges kept sharp)\n"
-    "  --speech          say what each screen shows, through speech-dispatcher\n"
-    "                    (also on when the desktop's screen reader is on)\n"
-    "  --table today     show today's table of 118 elements first (T on the\n"
-    "                    table switches; default: original, the table of 112)\n"
-    "  --language CODE   show and say the texts in this language: en, cs or de\n"
-    "                    (default: as LANGUAGE, LC_ALL, LC_MESSAGES, LANG ask)\n"
-    "  --help            show this help and end\n"
-    "  --version         show the version and end\n"
-    "  -                 the plain display: the standard PC characters\n"
-    "\n"
-    "Without --data-dir the data files are read from the current directory when\n"
-    "it holds either of them, and otherwise from the installed data directory.\n"
-    "F11 switches full screen on and off, Pause speech. See elemarium(1).\n";
+std::string usageText() {
+    using language::tr;
+    // Three parts, each translated as a whole, a blank line between them.
+    std::string text;
+    text += tr("help",
+               // TRANSLATORS: the start of the desktop program's --help, in UTF-8 on a terminal:
+               // lines of at most 79 columns.
+               "Usage: elemarium [OPTION]... [--] [-]\n"
+               "A chemistry reference: a periodic table of 112 elements and the structural\n"
+               "formulae of 179 organic substances, behind one keyboard-driven menu.\n");
+    text += '\n';
+    text += tr("help",
+               // TRANSLATORS: the options of the desktop program's --help: lines of at most 79
+               // columns; the options and the words they take (original, today, en, cs, de)
+               // stay, the column of their descriptions may move.
+               "  --data-dir DIR    read prvkyus.dat and vzorceus.ndx from DIR\n"
+               "  --integer-scale   show the screen in whole multiples of square pixels\n"
+               "                    (default: as large as the window allows, 4:3, the\n"
+               "                    pixels' edges kept sharp)\n"
+               "  --speech          say what each screen shows, through speech-dispatcher\n"
+               "                    (also on when the desktop's screen reader is on)\n"
+               "  --table today     show today's table of 118 elements first (T on the\n"
+               "                    table switches; default: original, the table of 112)\n"
+               "  --language CODE   show and say the texts in this language: en, cs or de\n"
+               "                    (default: as LANGUAGE, LC_ALL, LC_MESSAGES, LANG ask)\n"
+               "  --help            show this help and end\n"
+               "  --version         show the version and end\n"
+               "  -                 the plain display: the standard PC characters\n");
+    text += '\n';
+    text += tr("help",
+               // TRANSLATORS: the end of the desktop program's --help: lines of at most 79 columns.
+               "Without --data-dir the data files are read from the current directory when\n"
+               "it holds either of them, and otherwise from the installed data directory.\n"
+               "F11 switches full screen on and off, Pause speech. See elemarium(1).\n");
+    return text;
+}
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     CommandLine line;

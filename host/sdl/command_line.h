@@ -2,7 +2,7 @@
 // The desktop program's command line:
 //
 //   elemarium [--data-dir DIR] [--integer-scale] [--speech] [--table original|today]
-//             [--] [ARGUMENT...]
+//             [--language CODE] [--] [ARGUMENT...]
 //   elemarium --help | --version
 //
 // The options come first; the first argument that is not one of them, and
@@ -37,7 +37,7 @@ struct CommandLine {
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
-// What --help prints.
-extern const char* const usageText;
+// What --help prints, in the language in use (UTF-8).
+std::string usageText();
 
 }  // namespace sdl

@@ -48,8 +48,10 @@ sdl::FirstFrame firstFrameRequest() {
 int main(int argc, char* argv[]) {
     const sdl::CommandLine line = sdl::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (!line.error.empty()) usageError(line.error, "Try 'elemarium --help' for more information.\n");
+    // The language first: the help and what is said from the start are in it.
+    host_core::chooseProgramLanguage(line.language);
     if (line.help || line.version) {
-        std::fputs(line.help ? sdl::usageText : "elemarium " ELEMARIUM_VERSION "\n", stdout);
+        std::fputs(line.help ? sdl::usageText().c_str() : "elemarium " ELEMARIUM_VERSION "\n", stdout);
         return 0;
     }
     std::error_code noDirectory;
@@ -63,6 +65,5 @@ int main(int argc, char* argv[]) {
     if (line.speech || sdl::desktopScreenReaderOn()) host.startSpeech();
     platform::startMachine(platform::MachineConfig{}, host, line.programArguments);
     ptable::setStartEdition(line.table);
-    host_core::chooseProgramLanguage(line.language);
     app::runElemarium();
 }
