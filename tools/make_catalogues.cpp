@@ -6,8 +6,8 @@
 // translation can be shown where its text appears: the text screens' glyph
 // set (the Kamenický code page), the graphics screens' 8x8 font for the
 // formula titles (context "title") and the graphics screens' other texts
-// (context "graphics"); spoken texts, the command line's help and the page's own
-// texts are UTF-8 and may hold any letter. A letter without a glyph stops
+// (context "graphics"); spoken texts, the command line's help, the page's own
+// texts and the desktop entry's are UTF-8 and may hold any letter. A letter without a glyph stops
 // the build, naming the entry and the letter.
 //
 //   make_catalogues OUTPUT.cpp LANGUAGE.po...
@@ -36,7 +36,7 @@ enum class Shown { textScreen, graphicsScreen, anywhere };
 
 Shown shownOn(std::string_view context) {
     if (context == "title" || context == "graphics") return Shown::graphicsScreen;
-    if (context == "said" || context == "help" || context == "page") return Shown::anywhere;
+    if (context == "said" || context == "help" || context == "page" || context == "desktop") return Shown::anywhere;
     return Shown::textScreen;
 }
 
