@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "host/headless/options.h"
+#include "language/language.h"
+#include "tests/headless/help_checks.h"
 
 using headless::parseOptions;
 
@@ -129,6 +135,51 @@ TEST(HeadlessOptions, BadUsageIsNamed) {
         SCOPED_TRACE(c.error);
         EXPECT_EQ(parseOptions(c.arguments).error, c.error);
     }
+}
+
+// The help as English users have always read it, byte for byte.
+constexpr std::string_view englishHelp = R"(Usage: elemarium-headless [OPTION]... [--] [ARGUMENT]...
+Runs Elemarium without a window: keys come from a script, and each snap
+writes what the display shows (NNN.png, NNN.vram, NNN.txt).
+
+  --data-dir DIR     run the program in DIR, where it reads prvkyus.dat and
+                     vzorceus.ndx (default: the current directory); --cwd DIR
+                     says the same
+  --keys SCRIPT      the key script, e.g. 'p Right Enter snap Esc Esc q'
+  --keys-file FILE   the key script read from FILE
+  --out DIR          where the snapshots go (created when missing)
+  --svg              also write each graphics screen as NNN.svg
+  --paper            pictures of graphics screens dark on white, for printing
+  --trace FILE       write the graphics operations to FILE
+  --sound FILE       write the tones, pauses and bells to FILE
+  --speech FILE      write what the program says to FILE, a line each
+  --adapter NAME     the display adapter: vga (default), mcga, ega or cga
+  --mono             a monochrome display (text mode 7)
+  --table today      show today's table of 118 elements first (default:
+                     original, the table of 112; T on the table switches)
+  --language CODE    show and say the texts in this language: en, cs or de
+                     (default: as LANGUAGE, LC_ALL, LC_MESSAGES, LANG ask)
+  --device-error OP:CODE:DEVICE[:N]
+                     make the N-th open, read or seek meet a device fault
+  --help             show this help and end
+  --version          show the version and end
+
+The program's own arguments follow the options: "-" chooses the plain
+display. Exit status: the program's own (0 after Quit); 2 for a command
+line or key script that cannot be used. See elemarium-headless(1).
+)";
+
+// The help in each language the program speaks fits a terminal and keeps the
+// English's options; English is as it was.
+TEST(HeadlessOptions, HelpInEachLanguage) {
+    ASSERT_EQ(headless::usageText(), englishHelp);
+    for (const std::string_view code : language::languageCodes()) {
+        SCOPED_TRACE(code);
+        ASSERT_TRUE(language::chooseLanguage(code));
+        EXPECT_EQ(help_checks::problems(headless::usageText(), englishHelp, code != language::english),
+                  std::vector<std::string>{});
+    }
+    language::chooseLanguage(language::english);
 }
 
 }  // namespace

@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "language/language.h"
+#include "tests/headless/help_checks.h"
+
 namespace {
 
 using sdl::parseCommandLine;
@@ -64,6 +71,43 @@ TEST(DesktopCommandLine, BadUsageIsNamed) {
         SCOPED_TRACE(c.error);
         EXPECT_EQ(parseCommandLine(c.arguments).error, c.error);
     }
+}
+
+// The help as English users have always read it, byte for byte.
+constexpr std::string_view englishHelp = R"(Usage: elemarium [OPTION]... [--] [-]
+A chemistry reference: a periodic table of 112 elements and the structural
+formulae of 179 organic substances, behind one keyboard-driven menu.
+
+  --data-dir DIR    read prvkyus.dat and vzorceus.ndx from DIR
+  --integer-scale   show the screen in whole multiples of square pixels
+                    (default: as large as the window allows, 4:3, the
+                    pixels' edges kept sharp)
+  --speech          say what each screen shows, through speech-dispatcher
+                    (also on when the desktop's screen reader is on)
+  --table today     show today's table of 118 elements first (T on the
+                    table switches; default: original, the table of 112)
+  --language CODE   show and say the texts in this language: en, cs or de
+                    (default: as LANGUAGE, LC_ALL, LC_MESSAGES, LANG ask)
+  --help            show this help and end
+  --version         show the version and end
+  -                 the plain display: the standard PC characters
+
+Without --data-dir the data files are read from the current directory when
+it holds either of them, and otherwise from the installed data directory.
+F11 switches full screen on and off, Pause speech. See elemarium(1).
+)";
+
+// The help in each language the program speaks fits a terminal and keeps the
+// English's options; English is as it was.
+TEST(DesktopCommandLine, HelpInEachLanguage) {
+    ASSERT_EQ(sdl::usageText(), englishHelp);
+    for (const std::string_view code : language::languageCodes()) {
+        SCOPED_TRACE(code);
+        ASSERT_TRUE(language::chooseLanguage(code));
+        EXPECT_EQ(help_checks::problems(sdl::usageText(), englishHelp, code != language::english),
+                  std::vector<std::string>{});
+    }
+    language::chooseLanguage(language::english);
 }
 
 }  // namespace
