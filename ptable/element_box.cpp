@@ -5,11 +5,13 @@
 
 #include "graphics/graphics_system.h"
 #include "language/language.h"
+#include "ptable/element_names.h"
 #include "ptable/element_speech.h"
 #include "ptable/table_screen.h"
 #include "ptable/table_view.h"
 #include "screen/background.h"
 #include "screen/display_flags.h"
+#include "screen/local_number.h"
 #include "screen/local_text.h"
 #include "screen/message_box.h"
 #include "screen/spoken_phrases.h"
@@ -27,13 +29,48 @@ struct ElementBoxState {
 
 ElementBoxState state;
 
-constexpr const char* boxTitle = " Brief description of the selected element  ";
-static_assert(std::char_traits<char>::length(boxTitle) == 44);  // the box's whole width, corners included
+// TRANSLATORS: the element box's title on its top frame: exactly 44 cells,
+// the corners included; the blanks around it centre it.
+constexpr std::string_view boxTitle = language::noop(" Brief description of the selected element  ");
+static_assert(boxTitle.size() == 44);  // the box's whole width, corners included
 
+// TRANSLATORS: the first of a warning box's two lines saying that the element
+// data file was not found: 34 cells at most; the blanks before it centre it.
+constexpr std::string_view dataMissing = language::noop("        PRVKYUS.DAT  not   ");
+// TRANSLATORS: the second line of that box: 34 cells at most; blanks before
+// it may centre it.
+constexpr std::string_view inCurrentDirectory = language::noop(" found in the current directory.");
+
+// The lines of the box under its name and symbol: each a label and its value
+// as printf places it ("%3s"), from column 3 of the box's 42.
+struct ValueLine {
+    int y;
+    std::string_view format;
+    const char* (*value)(const ElementRecord&);
+};
 // clang-format off
-constexpr screen::BoxLine elementDataMissing[] = {
-    {1, 1, 0x4E, "        PRVKYUS.DAT  not   "},
-    {1, 3, 0x4E, " found in the current directory."},
+constexpr ValueLine valueLines[] = {
+    // TRANSLATORS: a line of the element box: the label and the value that
+    // %3s places, 39 cells at most together; keep the %3s.
+    {3,  language::noop("Atomic number:    %3s"),       [](const ElementRecord& r) { return r.atomicNumber.data(); }},
+    // TRANSLATORS: a line of the element box: the label and the value that
+    // %8s places, 39 cells at most together; keep the %8s.
+    {5,  language::noop("Relative atomic mass:  %8s"),  [](const ElementRecord& r) { return r.atomicMass.data(); }},
+    // TRANSLATORS: a line of the element box: the label, the value that %7s
+    // places and the unit, 39 cells at most together; keep the %7s.
+    {7,  language::noop("Melting point: %7s oC"),       [](const ElementRecord& r) { return r.meltingPoint.data(); }},
+    // TRANSLATORS: a line of the element box: the label, the value that %7s
+    // places and the unit, 39 cells at most together; keep the %7s.
+    {9,  language::noop("Boiling point: %7s oC"),       [](const ElementRecord& r) { return r.boilingPoint.data(); }},
+    // TRANSLATORS: a line of the element box: the label and the value that
+    // %4s places, 39 cells at most together; keep the %4s.
+    {11, language::noop("Electronegativity:  %4s"),     [](const ElementRecord& r) { return r.electronegativity.data(); }},
+    // TRANSLATORS: a line of the element box: the label, the value that %6s
+    // places and the unit, 39 cells at most together; keep the %6s.
+    {13, language::noop("Density:  %6s kg. m-3"),       [](const ElementRecord& r) { return r.density.data(); }},
+    // TRANSLATORS: a line of the element box: the label and the value that
+    // %15s places, 39 cells at most together; keep the %15s.
+    {15, language::noop("Oxidation states:  %15s"),     [](const ElementRecord& r) { return r.oxidationStates.data(); }},
 };
 // clang-format on
 
@@ -73,15 +110,12 @@ void showRecord(const ElementRecord& record) {
                                          .shadow = true,
                                          .shadowAttribute = 0x08});
     screen::fillWindow(' ', 0x1F);
-    screen::writeTitle(1, 0, 0x70, boxTitle);
-    screen::printAt(3, 1, 0x1E, "%20s    %2s ", record.name.data(), record.symbol.data());
-    screen::printAt(3, 3, 0x1F, "Atomic number:    %3s", record.atomicNumber.data());
-    screen::printAt(3, 5, 0x1F, "Relative atomic mass:  %8s", record.atomicMass.data());
-    screen::printAt(3, 7, 0x1F, "Melting point: %7s oC", record.meltingPoint.data());
-    screen::printAt(3, 9, 0x1F, "Boiling point: %7s oC", record.boilingPoint.data());
-    screen::printAt(3, 11, 0x1F, "Electronegativity:  %4s", record.electronegativity.data());
-    screen::printAt(3, 13, 0x1F, "Density:  %6s kg. m-3", record.density.data());
-    screen::printAt(3, 15, 0x1F, "Oxidation states:  %15s", record.oxidationStates.data());
+    screen::writeTitle(1, 0, 0x70, screen::localText(boxTitle).c_str());
+    screen::printAt(3, 1, 0x1E, "%20s    %2s ", shownElementName(record.name.data()).c_str(), record.symbol.data());
+    for (const ValueLine& line : valueLines) {
+        const std::string value = screen::localNumber(line.value(record));
+        screen::printAt(3, line.y, 0x1F, screen::localText(line.format).c_str(), value.c_str());
+    }
     screen::hideCursor();
     screen::closeOnKey([&record] { return spokenElement(record); }, screen::phrase(screen::Phrase::elementDescription));
     screen::closeWindow();
@@ -114,7 +148,12 @@ int showElementBox(int atomicNumber) {
     return 1;
 }
 
-void showElementDataMissing() { screen::showWarning({15, elementDataMissing}); }
+void showElementDataMissing() {
+    const std::string first = screen::localText(dataMissing);
+    const std::string second = screen::localText(inCurrentDirectory);
+    const screen::BoxLine lines[] = {{1, 1, 0x4E, first.c_str()}, {1, 3, 0x4E, second.c_str()}};
+    screen::showWarning({15, lines});
+}
 
 const ElementRecord& elementRecord() { return state.record; }
 

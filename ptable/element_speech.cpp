@@ -3,7 +3,9 @@
 #include <array>
 #include <string_view>
 
+#include "ptable/element_names.h"
 #include "ptable/table_records.h"
+#include "screen/local_number.h"
 #include "screen/spoken_phrases.h"
 #include "screen/spoken_text.h"
 
@@ -69,7 +71,7 @@ std::string spokenLine(const SpokenLine& line, std::size_t index, const std::str
     if (index == relativeAtomicMassLine && value.size() > 2 && value.front() == '[' && value.back() == ']')
         return screen::phrase(Phrase::isotopeMassNumber, {std::string_view(value).substr(1, value.size() - 2)});
     std::string words;
-    for (const char c : value) {
+    for (const char c : screen::localNumber(value)) {
         words += c;
         if (c == ',') words += ' ';  // a list of oxidation states
     }
@@ -85,7 +87,7 @@ std::string spokenCell(TableEdition edition, int atomicNumber) {
     // The symbol as the table shows it; the file's where the cell has none.
     std::string symbol = screen::spokenText(cell->symbolText);
     if (symbol.empty() && known) symbol = screen::spokenText(known->symbol.data());
-    const std::string name = known ? screen::spokenText(known->name.data()) : std::string();
+    const std::string name = known ? spokenElementName(known->name.data()) : std::string();
     const std::string element = twoParts(twoParts(name, symbol), std::to_string(atomicNumber));
     if (cell->row == lanthanideRow)
         return screen::phrase(Phrase::lanthanideCell, {element, std::to_string(lanthanidePeriod)});
@@ -104,7 +106,7 @@ std::string spokenProperty(int atomicNumber, ElementProperty property) {
 
 std::string spokenElement(const ElementRecord& record) {
     const std::string heading =
-        twoParts(screen::spokenText(record.name.data()), screen::spokenText(record.symbol.data()));
+        twoParts(spokenElementName(record.name.data()), screen::spokenText(record.symbol.data()));
     std::string words = heading.empty() ? std::string() : screen::phrase(Phrase::sentence, {heading});
     const std::array<std::string_view, std::size(spokenLines)> values{
         record.atomicNumber.data(),   record.atomicMass.data(),        record.meltingPoint.data(),

@@ -5,6 +5,7 @@
 #include "graphics/shapes.h"
 #include "graphics/text.h"
 #include "graphics/viewport.h"
+#include "language/language.h"
 #include "screen/graphics_start.h"
 
 namespace ptable {
@@ -20,7 +21,11 @@ struct ScreenFacts {
 };
 ScreenFacts facts;
 
-constexpr screen::GraphicsStartMessages startMessages{"VGA monitor required!         ", " Graphics System Error: "};
+constexpr screen::GraphicsStartMessages startMessages{
+    // TRANSLATORS: written on standard output when the periodic table finds no VGA adapter.
+    .notVga = language::noop("VGA monitor required!         ").data(),
+    // TRANSLATORS: written on standard output before a graphics error's text when the periodic table cannot start.
+    .errorPrefix = language::noop(" Graphics System Error: ").data()};
 
 void centredText(int y, const char* text) {
     graphics::setTextJustify(graphics::HorizontalJustify::centre, graphics::VerticalJustify::top);

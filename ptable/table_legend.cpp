@@ -8,6 +8,7 @@
 #include "graphics/shapes.h"
 #include "graphics/text.h"
 #include "language/language.h"
+#include "screen/local_number.h"
 
 namespace ptable {
 
@@ -69,8 +70,8 @@ void drawLegend(ElementProperty property, const ValueRange& range, const ColourR
         swatch(stepLeft(step), swatchTop, stepLeft(step) + swatchWidth - 1, swatchBottom,
                ramp.steps[static_cast<std::size_t>(step)]);
     if (range.anyKnown) {
-        graphics::drawText(stepLeft(0) + swatchWidth / 2, valueTop, range.lowestText);
-        graphics::drawText(stepLeft(steps - 1) + swatchWidth / 2, valueTop, range.highestText);
+        graphics::drawText(stepLeft(0) + swatchWidth / 2, valueTop, screen::localNumber(range.lowestText));
+        graphics::drawText(stepLeft(steps - 1) + swatchWidth / 2, valueTop, screen::localNumber(range.highestText));
     } else {
         // TRANSLATORS: in the legend, where no element has a value of the
         // property: at most 43 characters.

@@ -13,21 +13,40 @@ namespace ptable {
 
 // The texts differ by a space here and there between the ways in; being
 // centred, each space moves a text by 4 pixels.
-constexpr const char* entryHelp = " ESC quit,  Enter show info,  cursor movement keys walking the table            ";
-static_assert(std::char_traits<char>::length(entryHelp) == 80);  // exactly the screen's width
-
-const ScreenTexts entryTexts{"     Periodic table     ", entryHelp};
+const ScreenTexts entryTexts{
+    // TRANSLATORS: the title of the periodic table, centred at the top of the
+    // screen: at most 80 characters; the four ways into the table differ by a
+    // blank around it, which the translation keeps.
+    [] { return language::tr("graphics", "     Periodic table     "); },
+    // TRANSLATORS: the help line of the periodic table: exactly 80
+    // characters, the screen's width.
+    [] {
+        return language::tr("graphics",
+                            " ESC quit,  Enter show info,  cursor movement keys walking the table            ");
+    },
+};
 const ScreenTexts afterElementTexts{
-    "      Periodic table    ",
-    " ESC quit,  Enter display info,  cursor movement keys walking the table",
+    // TRANSLATORS: the title of the periodic table, back from the element box:
+    // at most 80 characters.
+    [] { return language::tr("graphics", "      Periodic table    "); },
+    // TRANSLATORS: the help line of the periodic table, back from the element
+    // box: at most 80 characters; the ways into the table differ by a blank,
+    // which the translation keeps.
+    [] { return language::tr("graphics", " ESC quit,  Enter display info,  cursor movement keys walking the table"); },
 };
 const ScreenTexts elementNotInFileTexts{
-    "      Periodic table     ",
-    " ESC quit, Enter display info,  cursor movement keys walking the table",
+    // TRANSLATORS: the title of the periodic table, back from an element the
+    // data file lacks or could not open: at most 80 characters.
+    [] { return language::tr("graphics", "      Periodic table     "); },
+    // TRANSLATORS: the help line of the periodic table, back from an element
+    // the data file lacks: at most 80 characters.
+    [] { return language::tr("graphics", " ESC quit, Enter display info,  cursor movement keys walking the table"); },
 };
 const ScreenTexts fileMissingTexts{
-    "      Periodic table     ",
-    " ESC quit,  Enter display info, cursor movement keys walking the table",
+    [] { return language::tr("graphics", "      Periodic table     "); },
+    // TRANSLATORS: the help line of the periodic table, back from a data file
+    // that could not be opened: at most 80 characters.
+    [] { return language::tr("graphics", " ESC quit,  Enter display info, cursor movement keys walking the table"); },
 };
 
 namespace {
@@ -45,17 +64,16 @@ void drawScreen(const char* title, const char* help, int cursorCell) {
 
 void buildTableScreen(const ScreenTexts& texts, int cursorCell) {
     initTableGraphics();
-    if (tableView().edition == TableEdition::original) {
-        drawScreen(texts.title, texts.help, cursorCell);
-        return;
-    }
+    const bool today = tableView().edition == TableEdition::today;
     // TRANSLATORS: the title of today's periodic table, centred at the top of
     // the screen: at most 80 characters.
-    const std::string title = graphics::inFontBytes(language::tr("graphics", "Periodic table of today"));
+    const std::string title =
+        graphics::inFontBytes(today ? language::tr("graphics", "Periodic table of today") : texts.title());
     const std::string help = graphics::inFontBytes(
         // TRANSLATORS: the help line of today's periodic table: at most 80
         // characters, the screen's width; T and C are the keys.
-        language::tr("graphics", "ESC quit, Enter show info, arrows walk, T table of 112 elements, C colouring"));
+        today ? language::tr("graphics", "ESC quit, Enter show info, arrows walk, T table of 112 elements, C colouring")
+              : texts.help());
     drawScreen(title.c_str(), help.c_str(), cursorCell);
 }
 

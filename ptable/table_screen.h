@@ -5,11 +5,14 @@
 // which names the keys that switch the table and its colouring, in the
 // language in use.
 
+#include <string_view>
+
 namespace ptable {
 
+// A way in's title and help line, in the language in use (UTF-8).
 struct ScreenTexts {
-    const char* title = "";
-    const char* help = "";
+    std::string_view (*title)();
+    std::string_view (*help)();
 };
 
 // First entry from the main menu.

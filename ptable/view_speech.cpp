@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "screen/local_number.h"
 #include "screen/spoken_phrases.h"
 #include "screen/spoken_text.h"
 
@@ -30,7 +31,7 @@ Phrase colouredBy(ElementProperty property) {
 // A value of the range as it is said: a mass number without its brackets.
 std::string spokenValue(std::string_view text) {
     if (text.size() > 2 && text.front() == '[' && text.back() == ']') text = text.substr(1, text.size() - 2);
-    return screen::spokenText(text);
+    return screen::localNumber(screen::spokenText(text));
 }
 
 }  // namespace
