@@ -71,11 +71,11 @@ std::string spokenLine(const SpokenLine& line, std::size_t index, const std::str
     if (index == relativeAtomicMassLine && value.size() > 2 && value.front() == '[' && value.back() == ']')
         return screen::phrase(Phrase::isotopeMassNumber, {std::string_view(value).substr(1, value.size() - 2)});
     std::string words;
-    for (const char c : screen::localNumber(value)) {
+    for (const char c : value) {
         words += c;
         if (c == ',') words += ' ';  // a list of oxidation states
     }
-    return screen::phrase(line.known, {words});
+    return screen::phrase(line.known, {screen::localNumber(words)});
 }
 
 }  // namespace
