@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # `cmake --install` into a temporary prefix: every file where the desktop and
 # the manual expect it, the desktop entry, the AppStream metainfo and the
-# manual pages valid by their checkers, each icon of its size, and the
-# installed headless host run from another directory.
+# manual pages valid by their checkers, the entry's and the metainfo's texts in
+# Czech and German, the Czech manual page where man finds it for Czech, each
+# icon of its size, and the installed headless host run from another directory.
 #
 #   ELEMARIUM_DATA_FILES="NAME ..." install_test.sh BUILD_DIRECTORY
 #
@@ -26,6 +27,7 @@ expected=(
     share/man/man1/elemarium.1.gz
     share/man/man1/elemarium-headless.1.gz
     share/man/man1/elemarium-catalogue.1.gz
+    share/man/cs/man1/elemarium.1.gz
     share/doc/elemarium/copyright
     share/doc/elemarium/changelog.gz
 )
@@ -66,6 +68,25 @@ if [ $desktop = yes ]; then
     else
         skipped="$skipped desktop-file-validate (Debian package desktop-file-utils)"
     fi
+    # The texts in Czech and German, merged from the catalogues.
+    entry=$PREFIX/share/applications/$ID.desktop
+    for needed in "GenericName[cs]=Chemická příručka" \
+        "Comment[cs]=Periodická soustava prvků a strukturní vzorce organických látek" "Keywords[cs]=periodická soustava;" \
+        "GenericName[de]=Chemie-Nachschlagewerk" "Comment[de]=Periodensystem der Elemente" "Keywords[de]=Periodensystem;"; do
+        grep -qF -- "$needed" "$entry" || fail "the desktop entry has no $needed"
+    done
+    metainfo=$PREFIX/share/metainfo/$ID.metainfo.xml
+    for code in cs de; do
+        for element in summary:1 p:4 caption:5; do
+            count=$(grep -c "<${element%:*} xml:lang=\"$code\">" "$metainfo")
+            [ "$count" -eq "${element#*:}" ] ||
+                fail "the metainfo has $count <${element%:*}> in $code, not ${element#*:}"
+        done
+    done
+    grep -qF '<summary xml:lang="cs">Periodická soustava prvků a vzorce organických látek pro žáky a studenty</summary>' \
+        "$metainfo" || fail "the metainfo's Czech summary"
+    echo "ok: the desktop entry and the metainfo in Czech and German"
+
     if command -v appstreamcli >/dev/null; then
         out=$(appstreamcli validate --no-net --pedantic "$PREFIX/share/metainfo/$ID.metainfo.xml" 2>&1) ||
             fail "appstreamcli validate: $out"
@@ -89,6 +110,17 @@ if command -v man >/dev/null && command -v groff >/dev/null; then
     out=$(LC_ALL=C.UTF-8 MANWIDTH=1000 man -l "$PREFIX/share/man/man1/elemarium.1.gz" 2>/dev/null)
     for needed in "degrees Celsius" "kilograms per cubic metre" "--data-dir" "Search field" "Periodic table"; do
         grep -q -- "$needed" <<<"$out" || fail "elemarium(1) does not say '$needed'"
+    done
+    # The Czech page, where man looks for a Czech reader, lists the options
+    # the English one does.
+    czech=$PREFIX/share/man/cs/man1/elemarium.1.gz
+    [ "$(MANPATH=$PREFIX/share/man man -L cs -w elemarium)" = "$czech" ] || fail "man -L cs does not find $czech"
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings=w -l "$czech" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "man --warnings cs/elemarium.1: $warnings"
+    out=$(LC_ALL=C.UTF-8 MANWIDTH=1000 man -l "$czech" 2>/dev/null)
+    for needed in "NÁVRATOVÝ KÓD" "stupně Celsia" "Pole pro hledání" "--data-dir" "--integer-scale" "--speech" \
+        "--table today" "--language" "--help" "--version"; do
+        grep -q -- "$needed" <<<"$out" || fail "the Czech elemarium(1) does not say '$needed'"
     done
     echo "ok: manual pages without warnings"
 else

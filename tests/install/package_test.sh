@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The Debian package, checked without touching the machine's own packages: built
 # by CPack from the build tree, its control fields and dependencies (as
-# dpkg-shlibdeps found them), its contents, Debian's package checker lintian
-# with no error or warning, and the package unpacked into a scratch root, its
-# programs run there. Nothing is installed, replaced or removed: an elemarium
+# dpkg-shlibdeps found them), its contents (the Czech manual page, the desktop
+# entry and the metainfo in Czech among them), Debian's package checker
+# lintian with no error or warning, and the package unpacked into a scratch
+# root, its programs run there. Nothing is installed, replaced or removed: an elemarium
 # the user installed stays exactly as it was, which the test checks too.
 #
 #   ELEMARIUM_DATA_FILES="NAME ..." package_test.sh BUILD_DIRECTORY
@@ -49,6 +50,7 @@ echo "ok: $(basename "$deb"), depends on $depends"
 contents=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
 for file in ./usr/bin/elemarium-headless ./usr/bin/elemarium-catalogue ./usr/share/man/man1/elemarium.1.gz \
     ./usr/share/man/man1/elemarium-headless.1.gz ./usr/share/man/man1/elemarium-catalogue.1.gz \
+    ./usr/share/man/cs/man1/elemarium.1.gz \
     ./usr/share/doc/elemarium/changelog.gz ./usr/share/doc/elemarium/copyright \
     ./usr/share/lintian/overrides/elemarium $(printf './usr/share/elemarium/%s ' $ELEMARIUM_DATA_FILES); do
     grep -qxF "$file" <<<"$contents" || fail "the package holds no $file"
@@ -66,6 +68,12 @@ echo "ok: lintian reports no error and no warning"
 
 # Unpacked into a scratch root, the programs find their data beside them.
 dpkg-deb -x "$deb" "$WORK/root" || fail "dpkg-deb -x"
+if [ -e "$BUILD/elemarium" ]; then
+    grep -qxF "GenericName[cs]=Chemická příručka" "$WORK/root/usr/share/applications/org.elemarium.Elemarium.desktop" ||
+        fail "the package's desktop entry is not in Czech"
+    grep -qF '<summary xml:lang="cs">' "$WORK/root/usr/share/metainfo/org.elemarium.Elemarium.metainfo.xml" ||
+        fail "the package's metainfo is not in Czech"
+fi
 check_installed_programs "$WORK/root/usr/bin" "$WORK/root/usr/share/elemarium" "$WORK"
 mkdir -p "$WORK/empty"
 (cd "$WORK/empty" && "$WORK/root/usr/bin/elemarium-headless" --out shots --keys 'f snap') >"$WORK/run.log" 2>&1 ||
