@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "language/language.h"
 #include "language/utf8.h"
 
 namespace help_checks {
@@ -60,6 +61,21 @@ inline std::vector<std::string> problems(std::string_view help, std::string_view
     for (std::size_t i = 0; translated && i < parts.size() && i < englishParts.size(); ++i) {
         if (parts[i] == englishParts[i]) found.push_back("not translated: " + std::string(parts[i]));
     }
+    return found;
+}
+
+// The problems of the help `usage` gives in each language the program
+// speaks, each after its language's code; none when all is right. English is
+// the language chosen afterwards.
+inline std::vector<std::string> problemsInEachLanguage(std::string (*usage)(), std::string_view english) {
+    std::vector<std::string> found;
+    for (const std::string_view code : language::languageCodes()) {
+        if (!language::chooseLanguage(code)) found.push_back(std::string(code) + ": cannot be chosen");
+        for (const std::string& problem : problems(usage(), english, code != language::english)) {
+            found.push_back(std::string(code) + ": " + problem);
+        }
+    }
+    language::chooseLanguage(language::english);
     return found;
 }
 

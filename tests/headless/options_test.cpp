@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "host/headless/options.h"
-#include "language/language.h"
 #include "tests/headless/help_checks.h"
 
 using headless::parseOptions;
@@ -173,13 +172,7 @@ line or key script that cannot be used. See elemarium-headless(1).
 // English's options; English is as it was.
 TEST(HeadlessOptions, HelpInEachLanguage) {
     ASSERT_EQ(headless::usageText(), englishHelp);
-    for (const std::string_view code : language::languageCodes()) {
-        SCOPED_TRACE(code);
-        ASSERT_TRUE(language::chooseLanguage(code));
-        EXPECT_EQ(help_checks::problems(headless::usageText(), englishHelp, code != language::english),
-                  std::vector<std::string>{});
-    }
-    language::chooseLanguage(language::english);
+    EXPECT_EQ(help_checks::problemsInEachLanguage(headless::usageText, englishHelp), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "language/language.h"
 #include "tests/headless/help_checks.h"
 
 namespace {
@@ -101,13 +100,7 @@ F11 switches full screen on and off, Pause speech. See elemarium(1).
 // English's options; English is as it was.
 TEST(DesktopCommandLine, HelpInEachLanguage) {
     ASSERT_EQ(sdl::usageText(), englishHelp);
-    for (const std::string_view code : language::languageCodes()) {
-        SCOPED_TRACE(code);
-        ASSERT_TRUE(language::chooseLanguage(code));
-        EXPECT_EQ(help_checks::problems(sdl::usageText(), englishHelp, code != language::english),
-                  std::vector<std::string>{});
-    }
-    language::chooseLanguage(language::english);
+    EXPECT_EQ(help_checks::problemsInEachLanguage(sdl::usageText, englishHelp), std::vector<std::string>{});
 }
 
 }  // namespace
