@@ -43,6 +43,8 @@ EM_JS(void, elemarium_show_screen_text, (const char* rows, int size), {
 EM_JS(int, elemarium_take_pointer, (web::PagePointerRecord* record), {
     return Module.devices.pointer.take(HEAPU8.buffer, record) ? 1 : 0;
 });
+EM_JS(int, elemarium_take_mouse_use, (), { return Module.devices.pointer.takeMouseUse() ? 1 : 0; });
+EM_JS(void, elemarium_show_arrow, (int shown), { Module.devices.pointer.showArrow(shown !== 0); });
 EM_ASYNC_JS(void, elemarium_wait_for_input, (int timeoutMs), { await Module.devices.waits.wait(timeoutMs); });
 EM_JS(void, elemarium_tone, (int frequencyHz), { Module.devices.audio.tone(frequencyHz); });
 EM_JS(void, elemarium_silence, (), { Module.devices.audio.silence(); });
@@ -105,6 +107,10 @@ bool takeCanvasPointerEvent(CanvasPointerEvent& event) {
     event.wheelUnit = static_cast<WheelUnit>(record.wheelUnit);
     return true;
 }
+
+bool takeMouseUse() { return elemarium_take_mouse_use() != 0; }
+
+void showArrow(bool shown) { elemarium_show_arrow(shown ? 1 : 0); }
 
 void waitForInput(int timeoutMs) { elemarium_wait_for_input(timeoutMs); }
 

@@ -60,6 +60,12 @@ struct CanvasPointerEvent {
 // false when none is.
 bool takeCanvasPointerEvent(CanvasPointerEvent& event);
 
+// Takes whether the mouse was used on the canvas (moved, pressed or turned
+// its wheel; a finger's touch does not count) since this was last asked.
+bool takeMouseUse();
+// Shows the system's arrow pointer over the canvas, or hides it.
+void showArrow(bool shown);
+
 // Returns when an input event (a key or a pointer event) arrives, or after
 // timeoutMs (never, when negative); the browser runs meanwhile.
 void waitForInput(int timeoutMs);

@@ -5,8 +5,8 @@
 import { KeyFlag, fullScreenKey } from 'elemarium:shared-with-cpp';
 
 // `onInput()`: an event was queued; `onKeyPress()`: a key went down for the
-// program (the sound may start, the arrow hide); `timing.lastKeyAt`: when
-// the last one did; `onTaken(event)`: the program took the event.
+// program (the sound may start); `timing.lastKeyAt`: when the last one did;
+// `onTaken(event)`: the program took the event.
 export function createKeys({ canvas, timing, onInput, onKeyPress, onTaken }) {
   const queue = []; // events not yet taken by the program
   const held = new Map(); // code -> key of the keys held down, released on leaving the page

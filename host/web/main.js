@@ -47,6 +47,7 @@ function createDevices({ canvas, accessibility, timing, received, onEnded }) {
     canvas,
     timing,
     onInput: inputArrived,
+    onMouseUse: waits.wake,
     onTaken: (event) => remember(received.pointer, event),
     startAudio: audio.start,
     onTouchClick: () => typing.tapped(),
@@ -55,10 +56,7 @@ function createDevices({ canvas, accessibility, timing, received, onEnded }) {
     canvas,
     timing,
     onInput: inputArrived,
-    onKeyPress: () => {
-      audio.start();
-      pointer.keyPressed();
-    },
+    onKeyPress: audio.start,
     onTaken: (event) => remember(received.keys, event),
   });
   const typing = createTypingField(canvas, keys);

@@ -2,10 +2,10 @@
 // Each press and wheel turn is queued with the place in the canvas's box,
 // the box and the picture it showed, for the program to find the place on
 // its screen; the program takes it as one record (page_crossing.h's
-// PagePointerRecord), written field by field by name. The arrow pointer
-// shows while the mouse is in use and hides a while after a key press, as on
-// the desktop.
-import { PagePointerRecord, PointerKind, WheelUnit, hideAfterMs } from 'elemarium:shared-with-cpp';
+// PagePointerRecord), written field by field by name. The program learns
+// when the mouse is used (a finger's touch is not) and decides when the
+// arrow pointer shows, as on the desktop; the page only shows or hides it.
+import { PagePointerRecord, PointerKind, WheelUnit } from 'elemarium:shared-with-cpp';
 
 import { createTouchGestures } from './touch_gestures.js';
 
@@ -21,14 +21,15 @@ function writeRecord(buffer, address, layout, values) {
   }
 }
 
-// `onInput()`: an event was queued; `startAudio()`: a gesture that lets the
-// page play sound; `onTouchClick()`: a tap or a pen's press ended in a click;
+// `onInput()`: an event was queued; `onMouseUse()`: the mouse was used since
+// the program last asked; `startAudio()`: a gesture that lets the page play
+// sound; `onTouchClick()`: a tap or a pen's press ended in a click;
 // `timing.lastPointerAt`: when the last press came; `onTaken(event)`: the
 // program took the event.
-export function createPointer({ canvas, timing, onInput, onTaken, startAudio, onTouchClick }) {
+export function createPointer({ canvas, timing, onInput, onMouseUse, onTaken, startAudio, onTouchClick }) {
   const queue = []; // presses and wheel turns not yet taken
   let lastPressBy = 'mouse'; // the pointer type of the last press on the canvas
-  let arrowTimer = 0; // hides the arrow pointer when it runs out
+  let mouseUsed = false; // since the program last asked
 
   function push(event, kind, wheelDelta, wheelUnit) {
     const box = canvas.getBoundingClientRect();
@@ -56,20 +57,24 @@ export function createPointer({ canvas, timing, onInput, onTaken, startAudio, on
     push(at, PointerKind.wheel, pixels, WheelUnit.pixel),
   );
 
-  // The arrow pointer shows while the mouse is in use and hides a while
-  // after the keyboard takes over.
-  function showArrow() {
-    clearTimeout(arrowTimer);
-    arrowTimer = 0;
-    canvas.style.cursor = '';
+  // The mouse moved, pressed or turned its wheel: the program is told once
+  // for all the uses before it asks.
+  function mouseUse() {
+    if (mouseUsed) return;
+    mouseUsed = true;
+    onMouseUse();
   }
 
-  function keyPressed() {
-    if (arrowTimer || canvas.style.cursor === 'none') return;
-    arrowTimer = setTimeout(() => {
-      arrowTimer = 0;
-      canvas.style.cursor = 'none';
-    }, hideAfterMs);
+  // Whether the mouse was used since the program last asked.
+  function takeMouseUse() {
+    const used = mouseUsed;
+    mouseUsed = false;
+    return used;
+  }
+
+  // The program's arrow pointer over the canvas.
+  function showArrow(shown) {
+    canvas.style.cursor = shown ? '' : 'none';
   }
 
   // Only pointer events are read, never the mouse events a browser makes of
@@ -86,7 +91,7 @@ export function createPointer({ canvas, timing, onInput, onTaken, startAudio, on
       return;
     }
     if (event.pointerType === 'mouse') {
-      showArrow();
+      mouseUse();
       startAudio();
       canvas.focus({ preventScroll: true });
     }
@@ -111,7 +116,7 @@ export function createPointer({ canvas, timing, onInput, onTaken, startAudio, on
   // A move of the browser's own making (the page changed under a resting
   // mouse) moves nothing.
   function onPointerMove(event) {
-    if (event.pointerType === 'mouse' && (event.movementX || event.movementY)) showArrow();
+    if (event.pointerType === 'mouse' && (event.movementX || event.movementY)) mouseUse();
     if (event.isPrimary && event.pointerType === 'touch') gestures.move(event);
   }
 
@@ -119,7 +124,7 @@ export function createPointer({ canvas, timing, onInput, onTaken, startAudio, on
   function onWheel(event) {
     if (event.ctrlKey) return;
     event.preventDefault();
-    showArrow();
+    mouseUse();
     if (event.deltaY !== 0) push(event, PointerKind.wheel, event.deltaY, wheelUnits[event.deltaMode]);
   }
 
@@ -153,8 +158,8 @@ export function createPointer({ canvas, timing, onInput, onTaken, startAudio, on
   function detach() {
     for (const [type, listener] of Object.entries(listeners)) canvas.removeEventListener(type, listener);
     gestures.cancel();
-    showArrow();
+    showArrow(true);
   }
 
-  return { keyPressed, take, pending: () => queue.length > 0, detach };
+  return { take, takeMouseUse, showArrow, pending: () => queue.length > 0 || mouseUsed, detach };
 }

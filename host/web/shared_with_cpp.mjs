@@ -10,8 +10,8 @@ import { join } from 'node:path';
 const sources = [
   { header: 'host/web/page_crossing.h', names: ['ProgramState', 'KeyFlag', 'PointerKind', 'PagePointerRecord'] },
   { header: 'host/web/canvas_pointer.h', names: ['WheelUnit', 'pixelsPerTurn'] },
-  { header: 'host/core/pointer_visibility.h', names: ['hideAfterMs'] },
   { header: 'host/web/dom_keys.h', names: ['fullScreenKey'] },
+  { header: 'language/catalogue_file.h', names: ['catalogueFileMark'] },
 ];
 
 // The record's field types: their size (and alignment) in the program's

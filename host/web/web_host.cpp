@@ -50,6 +50,8 @@ void WebHost::waitForInput(platform::Awaited awaited) { host_core::waitForInput(
 
 std::uint64_t WebHost::nowMs() { return static_cast<std::uint64_t>(web::nowMs()); }
 
+std::optional<std::uint64_t> WebHost::nextOwnChange(std::uint64_t /*nowMs*/) { return pointerVisibility_.nextChange(); }
+
 void WebHost::sleepUntil(std::optional<std::uint64_t> wakeAtMs) {
     int timeoutMs = -1;  // no limit
     if (wakeAtMs) {
@@ -86,6 +88,15 @@ void WebHost::takeArrivedInput() {
     deliverQueuedKeys();
     CanvasPointerEvent event;
     while (takeCanvasPointerEvent(event)) deliverPointer(event);
+    if (takeMouseUse()) pointerVisibility_.mouseUsed();
+    showArrowAsDue();
+}
+
+void WebHost::showArrowAsDue() {
+    const bool shown = pointerVisibility_.shown(nowMs());
+    if (shown == arrowShown_) return;
+    showArrow(shown);
+    arrowShown_ = shown;
 }
 
 void WebHost::deliverQueuedKeys() {
@@ -99,6 +110,7 @@ void WebHost::deliverQueuedKeys() {
             if (const std::optional<platform::KeyEvent> typed = typedKeyEvent(key.data())) platform::deliverKey(*typed);
             continue;
         }
+        if ((flags & keyReleased) == 0) pointerVisibility_.keyPressed(nowMs());
         const DomKeyEvent event{code.data(),
                                 key.data(),
                                 (flags & ctrlHeld) != 0,

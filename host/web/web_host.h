@@ -12,6 +12,7 @@
 #include <optional>
 #include <string_view>
 
+#include "host/core/pointer_visibility.h"
 #include "host/core/waiting.h"
 #include "host/web/browser.h"
 #include "host/web/canvas_pointer.h"
@@ -39,17 +40,22 @@ public:
 private:
     // The primitives of the waits (host_core::WaitingHost).
     std::uint64_t nowMs() override;
-    // Takes the page's key and pointer events into the PC's queues.
+    // Takes the page's key and pointer events into the PC's queues, and
+    // shows or hides the arrow pointer as they and the time have it.
     void takeArrivedInput() override;
     // Shows the display when the picture differs from the one shown.
     void present() override;
     // Shows that the program waits for input, and whether for typed text.
     void showWaiting() override;
+    // When the arrow pointer hides by itself.
+    std::optional<std::uint64_t> nextOwnChange(std::uint64_t /*nowMs*/) override;
     // Awaits the page's promise of input, or of the time.
     void sleepUntil(std::optional<std::uint64_t> wakeAtMs) override;
 
     void deliverQueuedKeys();
     void deliverPointer(const CanvasPointerEvent& event);
+    // Shows or hides the canvas's arrow pointer when its visibility changed.
+    void showArrowAsDue();
     // Shows the display in the blink phase: renders, converts and puts on
     // the canvas the rows that differ from the frame shown.
     void show(platform::BlinkPhase phase);
@@ -66,6 +72,8 @@ private:
     double lastYieldMs_ = 0;
     ClickRun clickRun_;
     WheelTurns wheelTurns_;
+    host_core::PointerVisibility pointerVisibility_;
+    bool arrowShown_ = true;  // as the canvas shows it
 };
 
 }  // namespace web

@@ -221,11 +221,9 @@ async function dropBothCase(browser, url) {
 }
 
 // On the main menu: a click on the black bar beside the picture reaches no
-// screen; the arrow pointer hides a while after a key press and shows again
-// when the mouse moves.
-async function barAndArrowCase(page) {
+// screen.
+async function barCase(page) {
   const host = () => page.evaluate(() => ({ ...window.elemarium.timing }));
-  const arrow = () => page.evaluate(() => getComputedStyle(document.getElementById('screen')).cursor);
   const box = await page.evaluate(() => document.getElementById('screen').getBoundingClientRect().toJSON());
   report(box.left >= 20, 'the page shows bars beside the picture', `the picture starts at x ${box.left}`);
   const before = await host();
@@ -237,22 +235,56 @@ async function barAndArrowCase(page) {
   );
   const [menu] = headlessPictures('bar', [walk[0]]);
   await compareScreen(page, menu, 'the main menu after clicks on the bar');
+}
 
-  report((await arrow()) !== 'none', 'the arrow shows while the mouse is used', await arrow());
+// The arrow pointer over the canvas, on a page whose clock the test runs
+// forward: it shows while the mouse is used and hides 3 seconds after a key
+// press, not before; a finger's tap does not bring it back, a mouse move
+// does, and a mouse move before the 3 seconds are up keeps it shown.
+async function arrowCase(browser, url) {
+  const context = await browser.newContext({ hasTouch: true });
+  const page = await openPage(context, url, (opened) => opened.clock.install());
+  const arrowShown = () => page.evaluate(() => getComputedStyle(document.getElementById('screen')).cursor !== 'none');
+  // Whether the arrow comes to show (or hide) within a little while.
+  const arrowBecomes = (shown) =>
+    page
+      .waitForFunction(
+        (wanted) => (getComputedStyle(document.getElementById('screen')).cursor !== 'none') === wanted,
+        shown,
+        { timeout: 2000, polling: 50 },
+      )
+      .then(
+        () => true,
+        () => false,
+      );
+  const { x, y } = await pagePoint(page, places.listTitle);
+  const moveMouse = async () => {
+    await page.mouse.move(x, y);
+    await page.mouse.move(x + 8, y + 8);
+  };
+  const pointerTaken = () => page.evaluate(() => window.elemarium.received.pointer.length);
+
+  await moveMouse();
+  report(await arrowShown(), 'the arrow shows while the mouse is used');
   await press(page, 'ArrowDown');
+  await page.clock.fastForward(2500);
+  report(await arrowShown(), 'the arrow still shows 2.5 seconds after a key press');
+  await page.clock.fastForward(1000);
+  report(await arrowBecomes(false), 'the arrow hides 3 seconds after a key press');
+
+  const tapsBefore = await pointerTaken();
+  await tapAt(page, places.listTitle);
+  await page.waitForFunction((before) => window.elemarium.received.pointer.length > before, tapsBefore);
+  report(!(await arrowShown()), "a finger's tap does not show the arrow");
+  await moveMouse();
+  report(await arrowBecomes(true), 'the arrow shows again when the mouse moves');
+
   await press(page, 'ArrowUp');
-  const hidden = await page
-    .waitForFunction(() => getComputedStyle(document.getElementById('screen')).cursor === 'none', null, {
-      timeout: 5000,
-    })
-    .then(
-      () => true,
-      () => false,
-    );
-  report(hidden, 'the arrow hides a few seconds after a key press');
-  await page.mouse.move(box.left + 10, box.top + 10);
-  await page.mouse.move(box.left + 20, box.top + 20);
-  report((await arrow()) !== 'none', 'the arrow shows again when the mouse moves', await arrow());
+  await moveMouse();
+  await page.waitForFunction(() => !window.elemarium.devices.pointer.pending());
+  await page.clock.fastForward(4000);
+  report(await arrowShown(), 'a mouse move within the 3 seconds keeps the arrow shown');
+  await context.close();
 }
 
 async function main() {
@@ -264,8 +296,9 @@ async function main() {
 
     const mousePage = await openPage(browser, url);
     await walkThrough(mousePage, mouseWalk, headlessPictures('mouse', [walk[0], ...mouseWalk]).slice(1));
-    await barAndArrowCase(mousePage);
+    await barCase(mousePage);
     await mousePage.close();
+    await arrowCase(browser, url);
 
     const touch = await browser.newContext({ hasTouch: true });
     await walkThrough(

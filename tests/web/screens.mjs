@@ -154,7 +154,7 @@ export async function walkThrough(page, steps, pictures, alsoCheck = null) {
 // Opens the page in a new tab (after `prepare(page)`) and waits for the program's first screen.
 export async function openPage(browser, url, prepare = () => {}) {
   const page = await browser.newPage();
-  prepare(page);
+  await prepare(page);
   page.on('pageerror', (error) => report(false, 'the page runs without errors', error.message));
   await page.goto(url);
   await waitForState(page, 'waiting');
