@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <tuple>
 #include <utility>
-#include <vector>
 
 #include "language/catalogue.h"
 
@@ -16,23 +16,20 @@ namespace {
 // A catalogue read from a file: its entries point into its bytes.
 struct ReadCatalogue {
     std::string bytes;
-    std::vector<CatalogueEntry> entries;
+    std::unique_ptr<CatalogueEntry[]> entries;
     Catalogue catalogue;
 };
 
 // The one in use, if one was read; it holds for the whole run.
 std::unique_ptr<ReadCatalogue> inUse;
 
-// The file's fields; none when the last one has no end.
-std::vector<std::string_view> fieldsOf(std::string_view bytes) {
-    std::vector<std::string_view> fields;
-    while (!bytes.empty()) {
-        const std::size_t end = bytes.find('\0');
-        if (end == std::string_view::npos) return {};
-        fields.push_back(bytes.substr(0, end));
-        bytes.remove_prefix(end + 1);
-    }
-    return fields;
+// Takes the field at the start of `rest`; false when there is none with its end.
+bool takeField(std::string_view& rest, std::string_view& field) {
+    const std::size_t end = rest.find('\0');
+    if (end == std::string_view::npos) return false;
+    field = rest.substr(0, end);
+    rest.remove_prefix(end + 1);
+    return true;
 }
 
 bool ordered(const CatalogueEntry& a, const CatalogueEntry& b) {
@@ -44,20 +41,25 @@ bool ordered(const CatalogueEntry& a, const CatalogueEntry& b) {
 bool chooseCatalogueFile(std::string bytes) {
     auto read = std::make_unique<ReadCatalogue>();
     read->bytes = std::move(bytes);
-    const std::vector<std::string_view> fields = fieldsOf(read->bytes);
-    constexpr std::size_t header = 2;  // the mark and the code
-    if (fields.size() < header || fields[0] != catalogueFileMark || fields[1].empty() ||
-        (fields.size() - header) % 3 != 0)
-        return false;
-    for (std::size_t at = header; at < fields.size(); at += 3)
-        read->entries.push_back({fields[at], fields[at + 1], fields[at + 2]});
+    std::string_view rest = read->bytes;
+    std::string_view mark;
+    std::string_view code;
+    if (!takeField(rest, mark) || mark != catalogueFileMark || !takeField(rest, code) || code.empty()) return false;
+    const auto fields = static_cast<std::size_t>(std::count(rest.begin(), rest.end(), '\0'));
+    if (fields % 3 != 0 || (!rest.empty() && rest.back() != '\0')) return false;
+    read->entries = std::make_unique<CatalogueEntry[]>(fields / 3);
+    const std::span entries(read->entries.get(), fields / 3);
+    for (CatalogueEntry& entry : entries) {  // every field is there: they were counted
+        takeField(rest, entry.context);
+        takeField(rest, entry.original);
+        takeField(rest, entry.translation);
+    }
     // Each entry after the one before it: the lookup searches them in halves.
-    const auto& entries = read->entries;
     if (std::adjacent_find(entries.begin(), entries.end(), [](const CatalogueEntry& a, const CatalogueEntry& b) {
             return !ordered(a, b);
         }) != entries.end())
         return false;
-    read->catalogue = {fields[1], read->entries};
+    read->catalogue = {code, entries};
     useCatalogue(read->catalogue);
     inUse = std::move(read);  // the one before it, if any, is no longer in use
     return true;

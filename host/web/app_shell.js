@@ -2,6 +2,7 @@
 // program's first screen; its messages; its size, following the part of the
 // window an on-screen keyboard leaves; the ended state after Quit; and the
 // service worker that keeps the site for use offline.
+import { pageText } from './language.js';
 
 // The page's own text, the key strip and the keyboard's focus wait for the
 // program's first screen: the first text laid out loads the page's fonts,
@@ -56,19 +57,23 @@ export function createAppShell(canvas) {
 }
 
 // Registers the service worker beside the page (service_worker.js), which
-// keeps every file of the site. When a new build's worker takes over a page
-// that an older one served, the page starts again as the new build at once
-// if the program has not yet been used (`untouched()`); otherwise the new
-// build comes with the next visit.
-export function keepForOffline(untouched) {
+// keeps every file of the site, and the catalogue of a language once it
+// comes through the worker: `languageFiles`, those of the language in use,
+// fetched again through a worker that takes over the page (fetched first
+// before there was one). When a new build's worker takes over a page that
+// an older one served, the page starts again as the new build at once if
+// the program has not yet been used (`untouched()`); otherwise the new build
+// comes with the next visit.
+export function keepForOffline(untouched, languageFiles) {
   if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
   const servedByOlderBuild = Boolean(navigator.serviceWorker.controller);
   navigator.serviceWorker.addEventListener('controllerchange', () => {
     if (servedByOlderBuild && untouched()) location.reload();
+    else for (const file of languageFiles) fetch(file).catch(() => {});
   });
   function register() {
     navigator.serviceWorker.register('service_worker.js', { updateViaCache: 'none' }).catch((error) => {
-      console.warn('Elemarium will not work offline: ' + error.message);
+      console.warn(pageText('Elemarium will not work offline: {1}', error.message));
     });
   }
   // Keeping the files waits until the page has loaded and the browser is

@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdlib>
 #include <utility>
 
@@ -19,6 +20,8 @@ EM_JS(void, elemarium_user_file_name, (int index, char* name, int size), {
     stringToUTF8(Module.dataFiles[index].name, name, size);
 });
 EM_JS(void, elemarium_user_file_bytes, (int index, void* bytes), { HEAPU8.set(Module.dataFiles[index].bytes, bytes); });
+EM_JS(int, elemarium_catalogue_size, (), { return Module.catalogue ? Module.catalogue.length : 0; });
+EM_JS(void, elemarium_catalogue_bytes, (void* bytes), { HEAPU8.set(Module.catalogue, bytes); });
 EM_JS(void, elemarium_show_state, (int state), { Module.devices.video.showState(state); });
 EM_JS(void, elemarium_show_picture_rows, (const void* rgba, int width, int height, int firstRow, int endRow), {
     Module.devices.video.showPictureRows(HEAPU8, rgba, width, height, firstRow, endRow);
@@ -69,6 +72,12 @@ std::vector<platform::HeldFile> userDataFiles() {
         files.push_back(std::move(file));
     }
     return files;
+}
+
+std::string catalogueFile() {
+    std::string bytes(static_cast<std::size_t>(elemarium_catalogue_size()), '\0');
+    if (!bytes.empty()) elemarium_catalogue_bytes(bytes.data());
+    return bytes;
 }
 
 void showProgramState(ProgramState state) { elemarium_show_state(static_cast<int>(state)); }

@@ -4,6 +4,7 @@
 // modules, main.js).
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,10 @@ void showProgramState(ProgramState state);
 // The data files the user gave the page, to be held in place of the bundled
 // ones: each under the program's name for it, a folder without bytes.
 std::vector<platform::HeldFile> userDataFiles();
+
+// The bytes of the catalogue file of the page's language (the program's
+// texts in it: language/catalogue_file.h); empty for English.
+std::string catalogueFile();
 
 // Puts rows [rows.begin, rows.end) of a picture of `width` by `height` RGBA
 // pixels on the canvas, the rest of the canvas staying as it is; a canvas of

@@ -1,16 +1,21 @@
-// The site's scripts, as the build makes them with esbuild:
-//   node host/web/build_scripts.mjs page OUTPUT DEPFILE
+// The site's scripts, as the build makes them with esbuild, and the app
+// manifest of each language:
+//   node host/web/build_scripts.mjs page OUTPUT DEPFILE LANGUAGES
 //       the page's modules (main.js and what it imports, with what they
-//       share with C++) as one script; DEPFILE names every file read
+//       share with C++ and LANGUAGES, the codes of the site's catalogues
+//       separated by commas) as one script; DEPFILE names every file read
 //   node host/web/build_scripts.mjs program FILE    the program's JavaScript (elemarium.js) with its
 //                                                   names shortened, in place
+//   node host/web/build_scripts.mjs manifest MANIFEST CATALOGUE OUTPUT
+//       the app manifest in the language of a catalogue file
 import { readFileSync, writeFileSync } from 'node:fs';
 import { dirname, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 import { build, transform } from 'esbuild';
 
-import { sharedHeaders, sharedModuleSource } from './shared_with_cpp.mjs';
+import { readCatalogueFile } from './catalogue_file.mjs';
+import { sharedHeaders, sharedModuleSource, sharedWithCpp } from './shared_with_cpp.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const sourceRoot = resolve(here, '../..');
@@ -18,7 +23,7 @@ const sourceRoot = resolve(here, '../..');
 const target = ['chrome89', 'firefox89', 'safari15'];
 
 // 'elemarium:shared-with-cpp', made from the C++ headers as the page is bundled.
-const sharedWithCpp = {
+const sharedWithCppModule = {
   name: 'shared-with-cpp',
   setup(bundle) {
     bundle.onResolve({ filter: /^elemarium:shared-with-cpp$/ }, (args) => ({ path: args.path, namespace: 'shared' }));
@@ -29,20 +34,32 @@ const sharedWithCpp = {
   },
 };
 
+// 'elemarium:languages': the codes of the languages the site has catalogues of.
+const siteLanguages = (codes) => ({
+  name: 'languages',
+  setup(bundle) {
+    bundle.onResolve({ filter: /^elemarium:languages$/ }, (args) => ({ path: args.path, namespace: 'languages' }));
+    bundle.onLoad({ filter: /.*/, namespace: 'languages' }, () => ({
+      contents: `export const languages = ${JSON.stringify(codes)};\n`,
+      loader: 'js',
+    }));
+  },
+});
+
 // One classic script, run before elemarium.js; its names shortened.
-async function page(output, depfile) {
+async function page(output, depfile, languages) {
   const { metafile } = await build({
     entryPoints: [resolve(here, 'main.js')],
     bundle: true,
     format: 'iife',
     minify: true,
     target,
-    plugins: [sharedWithCpp],
+    plugins: [sharedWithCppModule, siteLanguages(languages.split(',').filter(Boolean))],
     outfile: output,
     metafile: true,
     logLevel: 'warning',
   });
-  const modules = Object.keys(metafile.inputs).filter((input) => !input.startsWith('shared:'));
+  const modules = Object.keys(metafile.inputs).filter((input) => !/^(shared|languages):/.test(input));
   const inputs = [
     ...modules.map((input) => resolve(input)),
     resolve(here, 'shared_with_cpp.mjs'),
@@ -66,10 +83,26 @@ async function program(file) {
   writeFileSync(file, code);
 }
 
+// The app manifest in a catalogue's language: its `lang`, and its
+// description from the catalogue (its English where the catalogue lacks it).
+function manifest(template, catalogueFile, output) {
+  const catalogue = readCatalogueFile(readFileSync(catalogueFile), sharedWithCpp(sourceRoot).catalogueFileMark);
+  if (!catalogue) throw new Error(`${catalogueFile} is no catalogue file`);
+  const english = JSON.parse(readFileSync(template, 'utf8'));
+  const description = catalogue.pageTexts.get(english.description) || english.description;
+  writeFileSync(output, JSON.stringify({ ...english, lang: catalogue.code, description }, null, 2) + '\n');
+}
+
 const [what, ...paths] = process.argv.slice(2);
-const steps = { page: { run: page, paths: 2 }, program: { run: program, paths: 1 } };
+const steps = {
+  page: { run: page, paths: 3 },
+  program: { run: program, paths: 1 },
+  manifest: { run: manifest, paths: 3 },
+};
 if (!steps[what] || paths.length !== steps[what].paths) {
-  console.error('usage: node build_scripts.mjs page OUTPUT DEPFILE | program FILE');
+  console.error(
+    'usage: node build_scripts.mjs page OUTPUT DEPFILE LANGUAGES | program FILE | manifest MANIFEST CATALOGUE OUTPUT',
+  );
   process.exit(2);
 }
 await steps[what].run(...paths);

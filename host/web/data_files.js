@@ -5,19 +5,22 @@
 // sentence that says why, and the files in force stay: a file larger than
 // any real one, or one with bytes that no text file holds (named by its kind
 // where its first bytes tell it). A text file of any shape passes: the
-// program reads it as the desktop program would.
+// program reads it as the desktop program would. Every sentence is in the
+// page's language.
+import { decimal, noop, pageText } from './language.js';
 
 // The bundled files are under 10 kB; a full one would not reach 100 kB.
 const limitBytes = 1 << 20;
 
 // Kinds of files that are no text, by their first bytes, as people meet them.
 const signatures = [
-  { bytes: [0x89, 0x50, 0x4e, 0x47], kind: 'a PNG picture' },
-  { bytes: [0xff, 0xd8, 0xff], kind: 'a JPEG picture' },
-  { bytes: [0x47, 0x49, 0x46, 0x38], kind: 'a GIF picture' },
-  { bytes: [0x25, 0x50, 0x44, 0x46], kind: 'a PDF document' },
-  { bytes: [0x50, 0x4b, 0x03, 0x04], kind: 'a ZIP archive (or an office document)' },
-  { bytes: [0x1f, 0x8b], kind: 'a gzip archive' },
+  // TRANSLATORS: what a file the page refuses is, in "{1} is {2}, not a text file."
+  { bytes: [0x89, 0x50, 0x4e, 0x47], kind: noop('a PNG picture') },
+  { bytes: [0xff, 0xd8, 0xff], kind: noop('a JPEG picture') },
+  { bytes: [0x47, 0x49, 0x46, 0x38], kind: noop('a GIF picture') },
+  { bytes: [0x25, 0x50, 0x44, 0x46], kind: noop('a PDF document') },
+  { bytes: [0x50, 0x4b, 0x03, 0x04], kind: noop('a ZIP archive (or an office document)') },
+  { bytes: [0x1f, 0x8b], kind: noop('a gzip archive') },
 ];
 
 // Control bytes a text file may hold: tab, line feed, vertical tab, form
@@ -31,8 +34,12 @@ function hex(byte) {
 // Why a file of `size` bytes is refused before it is read; '' when it is not.
 function sizeRefusal(fileName, size) {
   if (size <= limitBytes) return '';
-  const megabytes = (size / limitBytes).toFixed(1);
-  return `${fileName} is ${megabytes} MB: no data file of Elemarium is larger than 1 MB.`;
+  return pageText(
+    // TRANSLATORS: {1} is the file's name, {2} its size in megabytes.
+    '{1} is {2} MB: no data file of Elemarium is larger than 1 MB.',
+    fileName,
+    decimal(size / limitBytes, 1),
+  );
 }
 
 // Why the bytes of a file are refused; '' when they may go to the program.
@@ -40,8 +47,15 @@ function contentRefusal(fileName, bytes) {
   const at = bytes.findIndex((b) => b < 0x20 && !textControls.has(b));
   if (at < 0) return '';
   const known = signatures.find((s) => s.bytes.length <= bytes.length && s.bytes.every((b, i) => bytes[i] === b));
-  if (known) return `${fileName} is ${known.kind}, not a text file.`;
-  return `${fileName} is not a text file: its byte ${at + 1} is ${hex(bytes[at])}, which no text file holds.`;
+  // TRANSLATORS: {1} is the file's name, {2} what it is ("a PNG picture").
+  if (known) return pageText('{1} is {2}, not a text file.', fileName, pageText(known.kind));
+  return pageText(
+    // TRANSLATORS: {1} is the file's name, {2} the number of a byte in it, {3} its value (0x00).
+    '{1} is not a text file: its byte {2} is {3}, which no text file holds.',
+    fileName,
+    at + 1,
+    hex(bytes[at]),
+  );
 }
 
 // A file for the program's `name`: resolves to { name, entry } to hold, or
@@ -53,7 +67,8 @@ async function checked(name, file) {
   try {
     bytes = new Uint8Array(await file.arrayBuffer());
   } catch {
-    return { refusal: `Could not read ${file.name}: the browser cannot open it (a folder, or too large).` };
+    // TRANSLATORS: {1} is the file's name.
+    return { refusal: pageText('Could not read {1}: the browser cannot open it (a folder, or too large).', file.name) };
   }
   const refusal = contentRefusal(file.name, bytes);
   return refusal ? { refusal } : { name, entry: { fileName: file.name, bytes } };
@@ -71,9 +86,12 @@ export function createDataFiles({ labels, bundledButton, say, restart }) {
   // Which file is in force for each of the program's names.
   function describe(name) {
     const file = userFiles[name];
-    if (!file) return '(bundled)';
-    if (file.directory) return `(your folder ${file.fileName})`;
-    return `(your file ${file.fileName}, ${file.bytes.length} bytes)`;
+    // TRANSLATORS: after the name of a data file's picker, the file in force.
+    if (!file) return pageText('(bundled)');
+    // TRANSLATORS: {1} is the folder's name.
+    if (file.directory) return pageText('(your folder {1})', file.fileName);
+    // TRANSLATORS: {1} is the file's name, {2} its size in bytes.
+    return pageText('(your file {1}, {2} bytes)', file.fileName, file.bytes.length);
   }
 
   function showChoices() {
@@ -87,7 +105,7 @@ export function createDataFiles({ labels, bundledButton, say, restart }) {
     const refusals = results.filter((result) => result.refusal).map((result) => result.refusal);
     const taken = results.filter((result) => result.entry);
     for (const { name, entry } of taken) userFiles[name] = entry;
-    say(refusals.length > 0 ? refusals.join(' ') + ' The files in force stay.' : '');
+    say(refusals.length > 0 ? [...refusals, pageText('The files in force stay.')].join(' ') : '');
     if (taken.length === 0) return;
     showChoices();
     restart();
@@ -108,7 +126,10 @@ export function createDataFiles({ labels, bundledButton, say, restart }) {
     const file = item.getAsFile();
     const fileName = entry ? entry.name : file.name;
     const name = slotFor(target, fileName);
-    if (!name) return Promise.resolve({ refusal: `Drop ${fileName} on "Element data" or "Substance list".` });
+    if (!name) {
+      // TRANSLATORS: {1} is the dropped file's name; the quoted words are the pickers' names.
+      return Promise.resolve({ refusal: pageText('Drop {1} on "Element data" or "Substance list".', fileName) });
+    }
     if (entry && entry.isDirectory) return Promise.resolve({ name, entry: { fileName, directory: true } });
     return checked(name, file);
   }

@@ -1,19 +1,23 @@
 // The keys a pupil needs where there is no keyboard (a phone, a tablet): a
 // strip of buttons below or beside the picture, each a real key press into
 // the PC. It shows by itself on a touch screen; the "Keys on screen" button
-// shows or hides it anywhere.
+// shows or hides it anywhere. Its labels and the names a screen reader reads
+// are in the page's language.
+import { noop, pageText } from './language.js';
 
 // In the strip's order, three rows of three.
 const keys = [
-  { label: 'Esc', code: 'Escape', name: 'Escape', repeats: false },
-  { label: 'F7', code: 'F7', name: 'F7, search', repeats: false },
-  { label: 'Enter', code: 'Enter', name: 'Enter', repeats: false },
-  { label: 'PgUp', code: 'PageUp', name: 'Page up', repeats: true },
-  { label: '\u2191', code: 'ArrowUp', name: 'Up', repeats: true },
-  { label: 'PgDn', code: 'PageDown', name: 'Page down', repeats: true },
-  { label: '\u2190', code: 'ArrowLeft', name: 'Left', repeats: true },
-  { label: '\u2193', code: 'ArrowDown', name: 'Down', repeats: true },
-  { label: '\u2192', code: 'ArrowRight', name: 'Right', repeats: true },
+  // TRANSLATORS: a key's label as the language's keyboards print it (Esc,
+  // Enter, PgUp, PgDn), or its name as a screen reader reads it.
+  { label: noop('Esc'), code: 'Escape', name: noop('Escape'), repeats: false },
+  { label: 'F7', code: 'F7', name: noop('F7, search'), repeats: false },
+  { label: noop('Enter'), code: 'Enter', name: noop('Enter'), repeats: false },
+  { label: noop('PgUp'), code: 'PageUp', name: noop('Page up'), repeats: true },
+  { label: '\u2191', code: 'ArrowUp', name: noop('Up'), repeats: true },
+  { label: noop('PgDn'), code: 'PageDown', name: noop('Page down'), repeats: true },
+  { label: '\u2190', code: 'ArrowLeft', name: noop('Left'), repeats: true },
+  { label: '\u2193', code: 'ArrowDown', name: noop('Down'), repeats: true },
+  { label: '\u2192', code: 'ArrowRight', name: noop('Right'), repeats: true },
 ];
 const repeatAfterMs = 450;
 const repeatEveryMs = 90;
@@ -38,9 +42,9 @@ export function createKeyStrip(strip, toggle, pressKey) {
   for (const { label, code, name, repeats } of keys) {
     const button = document.createElement('button');
     button.type = 'button';
-    button.textContent = label;
+    button.textContent = pageText(label);
     button.dataset.code = code;
-    button.setAttribute('aria-label', name);
+    button.setAttribute('aria-label', pageText(name));
     // A finger or the mouse presses at once and, held on an arrow or a page
     // key, again and again; the button never takes the keyboard's focus
     // from the canvas.

@@ -1,15 +1,16 @@
 // The page's wiring: the virtual PC's devices on the page for each start of
 // the program (keys, pointer, the on-screen keyboard's field, video, audio,
-// speech, its waits), the data files, the key strip and the app shell
-// around them. The C++ side reaches the devices of its own start through its
-// module object (browser.cpp); tools find the running start, its timing and
-// the events its program took in window.elemarium.
+// speech, its waits), the page's language, the data files, the key strip and
+// the app shell around them. The C++ side reaches the devices of its own
+// start through its module object (browser.cpp); tools find the running
+// start, its timing and the events its program took in window.elemarium.
 /* global createElemarium */
 import { createAppShell, keepForOffline } from './app_shell.js';
 import { createAudio } from './audio.js';
 import { createDataFiles } from './data_files.js';
 import { createKeyStrip } from './key_strip.js';
 import { createKeys } from './keys.js';
+import { catalogueFile, chooseLanguage, english, fetchCatalogue, pageText, useCatalogue } from './language.js';
 import { createPointer } from './pointer.js';
 import { compileProgramCode } from './program_code.js';
 import { createSpeech } from './accessibility.js';
@@ -79,6 +80,25 @@ function createDevices({ canvas, accessibility, timing, received, onEnded }) {
   return { audio, video, speech, waits, pointer, keys, typing, program: { end }, detach };
 }
 
+// The page's language (language.js): resolves to its catalogue, null for
+// English (or for a language whose catalogue could not be had: English then
+// too, said in the console only, as is a ?lang the site has no catalogue of).
+function pageLanguage() {
+  const chosen = chooseLanguage(new URLSearchParams(location.search), navigator.languages || []);
+  if (chosen.unknown) console.warn(`Elemarium has no language "${chosen.unknown}": it shows English.`);
+  if (chosen.code === english) return null;
+  return fetchCatalogue(chosen.code).then(
+    (catalogue) => {
+      useCatalogue(catalogue);
+      return catalogue;
+    },
+    (error) => {
+      console.warn(`Elemarium shows English: ${error.message}`);
+      return null;
+    },
+  );
+}
+
 function main() {
   const canvas = document.getElementById('screen');
   const shell = createAppShell(canvas);
@@ -89,9 +109,14 @@ function main() {
     canvas.hidden = true;
     return;
   }
+  const language = pageLanguage();
+  // What needs the page's texts comes once they are in the page's language.
+  const inLanguage = (then) => (language ? language.then(then) : then(null));
   if (typeof WebAssembly !== 'object') {
-    shell.say('Elemarium needs a browser with WebAssembly; this one has none or has it switched off.');
     canvas.hidden = true;
+    inLanguage(() =>
+      shell.say(pageText('Elemarium needs a browser with WebAssembly; this one has none or has it switched off.')),
+    );
     return;
   }
   const code = compileProgramCode();
@@ -105,6 +130,7 @@ function main() {
     leaveTo: labels[0].querySelector('input'),
   };
   let running = null;
+  let catalogue = null; // of the language in use; null for English
 
   function start() {
     if (running) running.devices.detach();
@@ -120,6 +146,8 @@ function main() {
     window.elemarium = running;
     createElemarium({
       arguments: programArguments(new URLSearchParams(location.search)),
+      // The program's texts in the page's language.
+      catalogue: catalogue && catalogue.bytes,
       // The user's files, which the program holds in place of the bundled ones.
       dataFiles: dataFiles.list(),
       devices,
@@ -129,7 +157,7 @@ function main() {
           .then((compiled) => WebAssembly.instantiate(compiled, imports))
           .then(
             (instance) => receive(instance),
-            (error) => shell.say('Could not load the program (elemarium.wasm): ' + error.message),
+            (error) => shell.say(pageText('Could not load the program (elemarium.wasm): {1}', error.message)),
           );
         return {};
       },
@@ -146,25 +174,41 @@ function main() {
     restart: start,
   });
 
+  // The first start, in the page's language (`fetched`: its catalogue, null
+  // for English), and what comes with its first screen.
+  function begin(fetched) {
+    catalogue = fetched;
+    // What the program says and its screen's text carry the program's language.
+    if (catalogue) {
+      for (const part of [accessibility.polite, accessibility.assertive, accessibility.screenText]) {
+        part.lang = catalogue.code;
+      }
+    }
+    start();
+    shell.afterFirstScreen(() => {
+      createKeyStrip(document.getElementById('keys'), document.getElementById('show-keys'), (keyCode, key) =>
+        running.devices.keys.pressKey(keyCode, key),
+      );
+      // Before the program has been used, a new build may take its place at
+      // once; the offline worker keeps the catalogue of the language in use.
+      keepForOffline(
+        () => !dataFiles.given() && !running.timing.lastKeyAt && !running.timing.lastPointerAt,
+        catalogue ? [catalogueFile(catalogue.code)] : [],
+      );
+    });
+  }
+
   // elemarium.js comes after this script: the program starts once it has
-  // run, in a task of its own, so that the program's code, whose bytes the
-  // browser hands to its compiler between tasks, is compiled by the time the
-  // runtime asks for it instead of after the runtime's start.
+  // run (and the page's language is there), in a task of its own, so that
+  // the program's code, whose bytes the browser hands to its compiler
+  // between tasks, is compiled by the time the runtime asks for it instead
+  // of after the runtime's start.
   document.addEventListener('DOMContentLoaded', () => {
     if (typeof createElemarium !== 'function') {
-      shell.say('Could not load elemarium.js: serve the whole folder of the page.');
+      inLanguage(() => shell.say(pageText('Could not load elemarium.js: serve the whole folder of the page.')));
       return;
     }
-    setTimeout(() => {
-      start();
-      shell.afterFirstScreen(() => {
-        createKeyStrip(document.getElementById('keys'), document.getElementById('show-keys'), (keyCode, key) =>
-          running.devices.keys.pressKey(keyCode, key),
-        );
-        // Before the program has been used, a new build may take its place at once.
-        keepForOffline(() => !dataFiles.given() && !running.timing.lastKeyAt && !running.timing.lastPointerAt);
-      });
-    }, 0);
+    setTimeout(() => inLanguage(begin), 0);
   });
 }
 

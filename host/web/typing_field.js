@@ -6,6 +6,7 @@
 // input method's composing) changes in it goes to the program as Backspaces
 // and typed characters, and the space alone is left once a change is
 // complete. A real keyboard's keys go to the program as ever.
+import { pageText } from './language.js';
 
 const typingStart = ' ';
 const typingAttributes = {
@@ -15,13 +16,13 @@ const typingAttributes = {
   autocorrect: 'off',
   enterkeyhint: 'search',
   spellcheck: 'false',
-  'aria-label': 'Text for the program',
 };
 
 // `keys`: the keyboard (keys.js) the field's typing goes to.
 export function createTypingField(canvas, keys) {
   const typing = document.createElement('input');
   for (const [name, value] of Object.entries(typingAttributes)) typing.setAttribute(name, value);
+  typing.setAttribute('aria-label', pageText('Text for the program'));
   typing.tabIndex = -1;
   typing.value = typingStart;
   // 16px: smaller text makes some phones zoom the page in on it.
