@@ -13,7 +13,7 @@ import { fileURLToPath, pathToFileURL } from 'node:url';
 
 import { serveFolder } from '../../host/web/serve.mjs';
 import { sharedWithCpp } from '../../host/web/shared_with_cpp.mjs';
-import { pagePoint, press, startBrowser, startProfile, tapAt, waitForState } from './browser.mjs';
+import { pagePoint, press, startBrowser, startProfile, tapAt, waitForState, waitInPage } from './browser.mjs';
 import {
   compareScreen,
   finish,
@@ -40,16 +40,6 @@ function watchPolicy(page) {
     if (message.text().includes('Content Security Policy')) refusedByPolicy.push(message.text());
   });
   return page;
-}
-
-// Waits until `check` holds in the page, across the page's reloads.
-async function waitInPage(page, check, timeoutMs = 20000) {
-  const end = Date.now() + timeoutMs;
-  while (Date.now() < end) {
-    if (await page.evaluate(check).catch(() => false)) return true;
-    await new Promise((done) => setTimeout(done, 100));
-  }
-  return false;
 }
 
 const buildOf = (folder) => readFileSync(join(folder, 'service_worker.js'), 'utf8').match(/const build = '(\w+)'/)[1];

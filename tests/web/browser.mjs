@@ -48,6 +48,17 @@ export function waitForState(page, state, timeoutMs = 10000) {
   });
 }
 
+// Waits until `check` (a function run in the page, which may be async)
+// holds, across the page's reloads; resolves to whether it came to hold.
+export async function waitInPage(page, check, timeoutMs = 20000) {
+  const end = Date.now() + timeoutMs;
+  while (Date.now() < end) {
+    if (await page.evaluate(check).catch(() => false)) return true;
+    await new Promise((done) => setTimeout(done, 100));
+  }
+  return false;
+}
+
 // Presses a key (a KeyboardEvent.code) and waits until the program waits for the next.
 export async function press(page, code) {
   await page.keyboard.press(code);

@@ -1,8 +1,9 @@
 #!/bin/sh
 # The browser test: builds the page (scripts/web.sh), installs Debian's
 # chromium and the pinned playwright-core, and runs tests/web/browser_test.mjs
-# (the program on the page) and tests/web/app_test.mjs (the page as an app)
-# against the page served on 127.0.0.1, comparing with the headless host of
+# (the program on the page), tests/web/app_test.mjs (the page as an app) and
+# tests/web/language_test.mjs (the page in the pupil's language) against the
+# page served on 127.0.0.1, comparing with the headless host of
 # the native build in NATIVE_BUILD (default ./build):
 #     sh tests/web/run.sh [NATIVE_BUILD]
 # Where emscripten or chromium cannot be installed it says so and passes, so
@@ -32,3 +33,4 @@ sh scripts/web.sh
 npm ci --no-audit --no-fund --loglevel=error
 node tests/web/browser_test.mjs build-web/site "$native/elemarium-headless" data build-web/test-out
 node tests/web/app_test.mjs build-web/site "$native/elemarium-headless" data build-web/test-out
+node tests/web/language_test.mjs build-web/site "$native/elemarium-headless" data build-web/test-out
