@@ -18,9 +18,9 @@ const ScreenTexts entryTexts{
     // screen: at most 80 characters; the four ways into the table differ by a
     // blank around it, which the translation keeps.
     [] { return language::tr("graphics", "     Periodic table     "); },
-    // TRANSLATORS: the help line of the periodic table: exactly 80
-    // characters, the screen's width.
     [] {
+        // TRANSLATORS: the help line of the periodic table: exactly 80
+        // characters, the screen's width.
         return language::tr("graphics",
                             " ESC quit,  Enter show info,  cursor movement keys walking the table            ");
     },
@@ -70,8 +70,9 @@ void buildTableScreen(const ScreenTexts& texts, int cursorCell) {
     const std::string title =
         graphics::inFontBytes(today ? language::tr("graphics", "Periodic table of today") : texts.title());
     const std::string help = graphics::inFontBytes(
-        // TRANSLATORS: the help line of today's periodic table: at most 80
-        // characters, the screen's width; T and C are the keys.
+        // TRANSLATORS: the help line of today's periodic table, centred on the
+        // screen: at most 79 characters (an 80th would lose its edge); T and
+        // C are the keys.
         today ? language::tr("graphics", "ESC quit, Enter show info, arrows walk, T table of 112 elements, C colouring")
               : texts.help());
     drawScreen(title.c_str(), help.c_str(), cursorCell);

@@ -94,8 +94,10 @@ int main(int argc, char** argv) {
             from = bar + 1;
         }
         if (fields.size() < 8) continue;
-        entry("An element's name: in the element box and said as the cursor reaches its cell.", "element",
-              fromKamenicky(trimmed(fields[7])));
+        entry(
+            "An element's name: in the element box (at most 20 characters) and said as the cursor reaches its "
+            "cell.",
+            "element", fromKamenicky(trimmed(fields[7])));
     }
 
     const std::string index = readWhole(argv[2]);
