@@ -19,9 +19,9 @@ const ScreenTexts entryTexts{
     // blank around it, which the translation keeps.
     [] { return language::tr("graphics", "     Periodic table     "); },
     [] {
-        // TRANSLATORS: the help line of the periodic table: exactly 80
-        // characters, the screen's width.
         return language::tr("graphics",
+                            // TRANSLATORS: the help line of the periodic table:
+                            // exactly 80 characters, the screen's width.
                             " ESC quit,  Enter show info,  cursor movement keys walking the table            ");
     },
 };
