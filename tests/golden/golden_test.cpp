@@ -1,5 +1,6 @@
 // Every golden screen recorded again from the program and compared with the
-// committed record. With ELEMARIUM_GOLDEN_UPDATE=1 in the environment the
+// committed record: the English screens, and the walk through every screen
+// in Czech and in German. With ELEMARIUM_GOLDEN_UPDATE=1 in the environment the
 // records are written instead (tests/golden/update.sh).
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 
 #include "tests/golden/first_difference.h"
 #include "tests/golden/golden_cases.h"
+#include "tests/golden/language_walk.h"
 #include "tests/scenario/headless_run.h"
 #include "tests/support/test_names.h"
 
@@ -24,7 +26,7 @@ void PrintTo(const ScreenCase& screenCase, std::ostream* out) { *out << screenCa
 
 namespace {
 
-const std::filesystem::path screensDirectory = ELEMARIUM_GOLDEN_DIR "/screens";
+const std::filesystem::path goldenDirectory = ELEMARIUM_GOLDEN_DIR;
 
 bool updating() {
     const char* update = std::getenv("ELEMARIUM_GOLDEN_UPDATE");
@@ -39,11 +41,10 @@ bool writeFile(const std::filesystem::path& path, const std::string& text) {
     return std::fclose(file) == 0 && written;
 }
 
-class GoldenScreen : public ::testing::TestWithParam<golden::ScreenCase> {};
-
-TEST_P(GoldenScreen, MatchesItsRecord) {
-    const golden::ScreenCase& screenCase = GetParam();
-    const std::filesystem::path path = screensDirectory / (screenCase.name + ".txt");
+// Records the case again and compares it with its record in `screens`, a
+// folder of the golden directory (or writes the record).
+void expectItsRecord(const golden::ScreenCase& screenCase, const std::string& screens) {
+    const std::filesystem::path path = goldenDirectory / screens / (screenCase.name + ".txt");
     const std::string actual = golden::recordScreens(screenCase);
     if (updating()) {
         ASSERT_TRUE(writeFile(path, actual)) << "cannot write " << path;
@@ -56,9 +57,28 @@ TEST_P(GoldenScreen, MatchesItsRecord) {
                                     << difference;
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, GoldenScreen, ::testing::ValuesIn(golden::goldenCases()),
-                         [](const ::testing::TestParamInfo<golden::ScreenCase>& param) {
-                             return testing_support::caseName(param.param.name);
-                         });
+std::string nameOf(const ::testing::TestParamInfo<golden::ScreenCase>& param) {
+    return testing_support::caseName(param.param.name);
+}
+
+class GoldenScreen : public ::testing::TestWithParam<golden::ScreenCase> {};
+
+TEST_P(GoldenScreen, MatchesItsRecord) { expectItsRecord(GetParam(), "screens"); }
+
+INSTANTIATE_TEST_SUITE_P(Screens, GoldenScreen, ::testing::ValuesIn(golden::goldenCases()), nameOf);
+
+// The walk through every screen in Czech and in German, each language's
+// records in a folder of its own.
+const golden::WalkLanguage czech{"cs", 'v', "kof", "xyz"};
+const golden::WalkLanguage german{"de", 'f', "Kof", "xyz"};
+
+class CzechScreen : public ::testing::TestWithParam<golden::ScreenCase> {};
+class GermanScreen : public ::testing::TestWithParam<golden::ScreenCase> {};
+
+TEST_P(CzechScreen, MatchesItsRecord) { expectItsRecord(GetParam(), "screens-cs"); }
+TEST_P(GermanScreen, MatchesItsRecord) { expectItsRecord(GetParam(), "screens-de"); }
+
+INSTANTIATE_TEST_SUITE_P(Walk, CzechScreen, ::testing::ValuesIn(golden::languageWalk(czech)), nameOf);
+INSTANTIATE_TEST_SUITE_P(Walk, GermanScreen, ::testing::ValuesIn(golden::languageWalk(german)), nameOf);
 
 }  // namespace

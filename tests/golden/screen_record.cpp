@@ -1,6 +1,8 @@
 #include "tests/golden/screen_record.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "tests/scenario/headless_run.h"
 #include "tests/support/code_page_literals.h"
@@ -49,18 +51,32 @@ std::string commandLine(const ScreenCase& screenCase) {
     for (const std::string& option : screenCase.options) line += " " + option;
     if (!screenCase.elementData) line += "  (no prvkyus.dat)";
     if (!screenCase.substanceIndex) line += "  (no vzorceus.ndx)";
+    if (screenCase.elementLines > 0)
+        line += "  (the first " + std::to_string(screenCase.elementLines) + " lines of prvkyus.dat)";
     return line;
 }
 
 }  // namespace
 
-std::string recordScreens(const ScreenCase& screenCase) {
-    scenario::HeadlessRun run;
-    if (screenCase.elementData)
-        std::filesystem::copy_file(dataDirectory / "prvkyus.dat", run.workDirectory() / "prvkyus.dat");
+int runCase(const ScreenCase& screenCase, scenario::HeadlessRun& run) {
+    if (screenCase.elementData) {
+        std::string lines = scenario::readFile(dataDirectory / "prvkyus.dat");
+        if (screenCase.elementLines > 0) {
+            std::size_t kept = 0;
+            for (int line = 0; line < screenCase.elementLines && kept < lines.size(); ++line)
+                kept = std::min(lines.find('\n', kept), lines.size() - 1) + 1;
+            lines.resize(kept);
+        }
+        std::ofstream(run.workDirectory() / "prvkyus.dat", std::ios::binary) << lines;
+    }
     if (screenCase.substanceIndex)
         std::filesystem::copy_file(dataDirectory / "vzorceus.ndx", run.workDirectory() / "vzorceus.ndx");
-    const int status = run.run(screenCase.options, screenCase.keys);
+    return run.run(screenCase.options, screenCase.keys);
+}
+
+std::string recordScreens(const ScreenCase& screenCase) {
+    scenario::HeadlessRun run;
+    const int status = runCase(screenCase, run);
     std::string record = commandLine(screenCase) + "\nexit status " + std::to_string(status) + "\n";
     if (!run.standardOutput().empty()) {
         record += "-- standard output\n" + run.standardOutput();

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/scenario/headless_run.h"
+
 namespace golden {
 
 struct ScreenCase {
@@ -15,7 +17,12 @@ struct ScreenCase {
     std::string keys;                  // the key script
     bool elementData = true;           // the bundled prvkyus.dat is in the current directory
     bool substanceIndex = true;        // the bundled vzorceus.ndx is in the current directory
+    int elementLines = 0;              // only the first lines of prvkyus.dat, so many (0: all)
 };
+
+// Runs the case in the run's directory, with its data files put there; the
+// exit status.
+int runCase(const ScreenCase& screenCase, scenario::HeadlessRun& run);
 
 // Runs the case in a fresh directory and returns its record.
 std::string recordScreens(const ScreenCase& screenCase);

@@ -2,7 +2,8 @@
 # Records the golden screens afresh from the program as built in the build
 # directory `build` (or the one given as the first argument), after building
 # what the records need. Run it from anywhere after a build; the records go
-# to tests/golden/screens/, which is emptied first so that no stale record
+# to tests/golden/screens/ (English) and screens-cs/, screens-de/ (the walk
+# in Czech and in German), which are emptied first so that no stale record
 # stays behind. Read the result with `git diff tests/golden` before
 # committing it.
 set -eu
@@ -13,6 +14,6 @@ case $build in
     *) build=$root/$build ;;
 esac
 cmake --build "$build" --target elemarium_golden_tests elemarium-headless
-rm -rf "$root/tests/golden/screens"
+rm -rf "$root/tests/golden/screens" "$root/tests/golden/screens-cs" "$root/tests/golden/screens-de"
 ELEMARIUM_GOLDEN_UPDATE=1 "$build/tests/golden/elemarium_golden_tests" --gtest_brief=1
-echo "Golden screens recorded in tests/golden/screens/ from $build."
+echo "Golden screens recorded in tests/golden/screens*/ from $build."
