@@ -51,8 +51,9 @@ const CzechSpeechCase czechCases[] = {
       "polite\tTitan, Ti, 22, skupina 4, perioda 4", "polite\tVanad, V, 23, skupina 5, perioda 4",
       "polite\tChrom, Cr, 24, skupina 6, perioda 4", "polite\tMangan, Mn, 25, skupina 7, perioda 4",
       "polite\tŽelezo, Fe, 26, skupina 8, perioda 4", "screen\tPopis prvku",
-      "assertive\tŽelezo, Fe. Protonové číslo 26. Relativní atomová hmotnost 55,845. Teplota tání 1538 stupňů "
-      "Celsia. Teplota varu 2861 stupňů Celsia. Elektronegativita 1,83. Hustota 7874 kilogramů na metr krychlový. "
+      "assertive\tŽelezo, Fe. Protonové číslo 26. Relativní atomová hmotnost 55,845. Teplota tání ve stupních "
+      "Celsia: 1538. Teplota varu ve stupních Celsia: 2861. Elektronegativita 1,83. Hustota v kilogramech na metr "
+      "krychlový: 7874. "
       "Oxidační čísla +3, +2. Pokračujte stisknutím libovolné klávesy.",
       "screen\tPeriodická soustava prvků", tableAppears + "Železo, Fe, 26, skupina 8, perioda 4",
       "screen\tHlavní nabídka", "assertive\tHlavní nabídka. Periodická soustava prvků, 1 z 4"}},
@@ -64,9 +65,9 @@ const CzechSpeechCase czechCases[] = {
       tableAppears + "Vodík, H, 1, skupina 1, perioda 1",
       "assertive\tDnešní tabulka, 118 prvků. Vodík, H, 1, skupina 1, perioda 1",
       "assertive\tObarveno podle teploty tání ve stupních Celsia, od -272,20 do 3422. Vodík, H, 1, skupina 1, "
-      "perioda 1. Teplota tání -259,16 stupňů Celsia.",
+      "perioda 1. Teplota tání ve stupních Celsia: -259,16.",
       "assertive\tObarveno podle teploty varu ve stupních Celsia, od -268,93 do 5930. Vodík, H, 1, skupina 1, "
-      "perioda 1. Teplota varu -252,87 stupňů Celsia.",
+      "perioda 1. Teplota varu ve stupních Celsia: -252,87.",
       "assertive\tObarveno podle elektronegativity, od 0,7 do 3,98. Vodík, H, 1, skupina 1, perioda 1. "
       "Elektronegativita 2,20.",
       "polite\tHelium, He, 2, skupina 18, perioda 1. Elektronegativita není známa.",
