@@ -1,6 +1,8 @@
 // The page's figures in Debian's headless chromium on 127.0.0.1:
-// - size: the site's files together (the page, the program, the manifest,
-//   the icons, the service worker), gzipped (target: at most 110 kB);
+// - size: the site's files together (the page, the program, the manifests,
+//   the icons, the service worker), gzipped (target: at most 110 kB), but
+//   the languages' catalogues, which the page fetches only in its language:
+//   each of them apart;
 // - first frame: navigation start to the first complete frame of the main
 //   menu on the canvas, median of RUNS loads (target: at most 250 ms);
 // - scripts: the page's script and the program's JavaScript (page.js,
@@ -213,12 +215,17 @@ async function reloads(browser, url) {
 
 const list = (values) => values.map((t) => t.toFixed(0)).join(' ');
 
+const kB = (bytes) => (bytes / 1000).toFixed(1);
+const partition = (list, test) => [list.filter(test), list.filter((item) => !test(item))];
+
 const gzipped = (folder, files) =>
   files.reduce((sum, file) => sum + gzipSync(readFileSync(join(folder, file)), { level: 9 }).length, 0);
 
 async function main() {
-  const files = readdirSync(builtSite);
-  console.log(`size: ${(gzipped(builtSite, files) / 1000).toFixed(1)} kB gzipped (${files.join(', ')})`);
+  const [catalogues, files] = partition(readdirSync(builtSite), (file) => file.endsWith('.catalogue'));
+  console.log(`size: ${kB(gzipped(builtSite, files))} kB gzipped (${files.join(', ')})`);
+  const each = catalogues.map((file) => `${file} ${kB(gzipped(builtSite, [file]))} kB`);
+  console.log(`a language's catalogue, fetched only in that language: ${each.join(', ')} gzipped`);
   const scripts = ['page.js', 'elemarium.js'];
   console.log(`scripts: ${(gzipped(builtSite, scripts) / 1000).toFixed(1)} kB gzipped (${scripts.join(', ')})`);
 
