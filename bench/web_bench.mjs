@@ -1,8 +1,9 @@
 // The page's figures in Debian's headless chromium on 127.0.0.1:
 // - size: the site's files together (the page, the program, the manifests,
 //   the icons, the service worker), gzipped (target: at most 110 kB), but
-//   the languages' catalogues, which the page fetches only in its language:
-//   each of them apart;
+//   the files of each language but English (its catalogue and its app
+//   manifest), which the page fetches only in that language: each language
+//   apart;
 // - first frame: navigation start to the first complete frame of the main
 //   menu on the canvas, median of RUNS loads (target: at most 250 ms);
 // - scripts: the page's script and the program's JavaScript (page.js,
@@ -223,9 +224,13 @@ const gzipped = (folder, files) =>
 
 async function main() {
   const [catalogues, files] = partition(readdirSync(builtSite), (file) => file.endsWith('.catalogue'));
-  console.log(`size: ${kB(gzipped(builtSite, files))} kB gzipped (${files.join(', ')})`);
-  const each = catalogues.map((file) => `${file} ${kB(gzipped(builtSite, [file]))} kB`);
-  console.log(`a language's catalogue, fetched only in that language: ${each.join(', ')} gzipped`);
+  const [, english] = partition(files, (file) => /^manifest\..+\.webmanifest$/.test(file));
+  console.log(`size: ${kB(gzipped(builtSite, english))} kB gzipped (${english.join(', ')})`);
+  const each = catalogues.map((catalogue) => {
+    const code = catalogue.replace('.catalogue', '');
+    return `${code} ${kB(gzipped(builtSite, [catalogue, `manifest.${code}.webmanifest`]))} kB`;
+  });
+  console.log(`a language's files, fetched only in that language: ${each.join(', ')} gzipped`);
   const scripts = ['page.js', 'elemarium.js'];
   console.log(`scripts: ${(gzipped(builtSite, scripts) / 1000).toFixed(1)} kB gzipped (${scripts.join(', ')})`);
 

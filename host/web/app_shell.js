@@ -57,10 +57,10 @@ export function createAppShell(canvas) {
 }
 
 // Registers the service worker beside the page (service_worker.js), which
-// keeps every file of the site, and the catalogue of a language once it
-// comes through the worker: `languageFiles`, those of the language in use,
-// fetched again through a worker that takes over the page (fetched first
-// before there was one). When a new build's worker takes over a page that
+// keeps every file of the site, a language's (its catalogue and its app
+// manifest) once they come through the worker: `languageFiles`, those of
+// the language in use, fetched again through a worker that takes over the
+// page (fetched first before there was one). When a new build's worker takes over a page that
 // an older one served, the page starts again as the new build at once if
 // the program has not yet been used (`untouched()`); otherwise the new build
 // comes with the next visit.

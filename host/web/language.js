@@ -33,9 +33,11 @@ export function chooseLanguage(query, preferred) {
 }
 
 // The site's file of a language's catalogue (make_catalogues --files), and
-// its app manifest.
-export const catalogueFile = (code) => `${code}.catalogue`;
+// its app manifest; the files of a language but English, which the page
+// fetches only in that language.
+const catalogueFile = (code) => `${code}.catalogue`;
 const manifestFile = (code) => (code === english ? 'manifest.webmanifest' : `manifest.${code}.webmanifest`);
+export const languageFiles = (code) => [catalogueFile(code), manifestFile(code)];
 
 // Resolves to the catalogue of `code`: { code, pageTexts, bytes }, the bytes
 // for the program; rejects when it cannot be fetched or read.

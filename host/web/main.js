@@ -10,7 +10,7 @@ import { createAudio } from './audio.js';
 import { createDataFiles } from './data_files.js';
 import { createKeyStrip } from './key_strip.js';
 import { createKeys } from './keys.js';
-import { catalogueFile, chooseLanguage, english, fetchCatalogue, pageText, useCatalogue } from './language.js';
+import { chooseLanguage, english, fetchCatalogue, languageFiles, pageText, useCatalogue } from './language.js';
 import { createPointer } from './pointer.js';
 import { compileProgramCode } from './program_code.js';
 import { createSpeech } from './accessibility.js';
@@ -190,10 +190,10 @@ function main() {
         running.devices.keys.pressKey(keyCode, key),
       );
       // Before the program has been used, a new build may take its place at
-      // once; the offline worker keeps the catalogue of the language in use.
+      // once; the offline worker keeps the files of the language in use.
       keepForOffline(
         () => !dataFiles.given() && !running.timing.lastKeyAt && !running.timing.lastPointerAt,
-        catalogue ? [catalogueFile(catalogue.code)] : [],
+        catalogue ? languageFiles(catalogue.code) : [],
       );
     });
   }

@@ -2,8 +2,8 @@
 # for the files of a built site folder, its build named from their content:
 #   cmake -DSITE_DIR=FOLDER [-DSITE_FILES=NAME,NAME,...] -P service_worker.cmake
 # Every file of the folder but the worker itself is kept for use offline:
-# the languages' catalogues (*.catalogue) once the page has fetched them, the
-# rest as the worker is installed.
+# the files of a language but English (CODE.catalogue, manifest.CODE.webmanifest)
+# once the page has fetched them, the rest as the worker is installed.
 # With SITE_FILES (the build's list), files of the folder that are not among
 # them, left from an older build, are removed first: the folder holds the
 # site alone, to be copied anywhere.
@@ -31,7 +31,7 @@ foreach(file IN LISTS files)
   endif()
   file(SHA256 ${SITE_DIR}/${file} digest)
   string(APPEND digests "${file} ${digest}\n")
-  if(file MATCHES "\\.catalogue$")
+  if(file MATCHES "\\.catalogue$|^manifest\\..+\\.webmanifest$")
     list(APPEND quoted_languages "'${file}'")
   else()
     list(APPEND quoted "'${file}'")

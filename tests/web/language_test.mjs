@@ -220,16 +220,21 @@ async function offlineCase(browser, url, english) {
   const { context, page } = await openIn(browser, url, ['cs-CZ']);
   const kept = await waitInPage(
     page,
-    async () => navigator.serviceWorker.controller !== null && Boolean(await caches.match('cs.catalogue')),
+    async () =>
+      navigator.serviceWorker.controller !== null &&
+      Boolean(await caches.match('cs.catalogue')) &&
+      Boolean(await caches.match('manifest.cs.webmanifest')),
   );
-  report(kept, 'after one visit in Czech the worker keeps the Czech catalogue');
+  report(kept, 'after one visit in Czech the worker keeps the Czech catalogue and manifest');
   const keptFiles = await page.evaluate(async () => {
     const cached = await Promise.all((await caches.keys()).map(async (name) => (await caches.open(name)).keys()));
     return cached.flat().map((request) => request.url.split('/').pop());
   });
   report(
-    keptFiles.includes('page.js') && !keptFiles.includes('de.catalogue'),
-    'the worker keeps no catalogue of a language not chosen',
+    keptFiles.includes('page.js') &&
+      keptFiles.includes('manifest.cs.webmanifest') &&
+      !keptFiles.some((file) => file.includes('de.')),
+    'the worker keeps no file of a language not chosen',
     keptFiles.join(' '),
   );
   await context.setOffline(true);
