@@ -12,9 +12,9 @@
 //   (the main menu ready), median of RUNS first visits, unthrottled and with
 //   the CPU slowed 4 times as on a school laptop (targets: at most 120 ms
 //   and 350 ms), against the browser's floor: the same page (its HTML and
-//   CSS) fetching and compiling the same program's code
-//   (WebAssembly.compileStreaming) and starting nothing, navigation start to
-//   the code compiled; the two take turns, each first in every other round,
+//   CSS) fetching and compiling the same program's code from the same place
+//   (its first script, compile_program.js: WebAssembly.compileStreaming) and
+//   starting nothing, navigation start to the code compiled; the two take turns, each first in every other round,
 //   and the median of the rounds' ratios is given beside the ratio of the
 //   medians (target: the first screen within 1.2 times the floor); and of RUNS
 //   reloads after a visit, online and offline (the service worker's cache;
@@ -107,18 +107,22 @@ const firstWait =
 // When the floor's page had the program's code compiled.
 const codeCompiled = 'window.codeCompiledAt || 0';
 
-// The floor: the page with its scripts swapped for one that fetches and
-// compiles the program's code and starts nothing, in a copy of the site.
+// The floor: the page with its scripts after the one that compiles the
+// program's code (compile_program.js, kept as it is) swapped for one that notes
+// when the code is compiled and starts nothing, in a copy of the site.
 function siteWithFloor(site) {
   const folder = mkdtempSync(join(tmpdir(), 'elemarium-bench-'));
   cpSync(site, folder, { recursive: true });
   const page = readFileSync(join(site, 'index.html'), 'utf8');
-  const scripts = /<script src="page.js" defer><\/script>\s*<script src="elemarium.js" defer><\/script>/;
-  if (!scripts.test(page)) throw new Error('index.html no longer loads page.js and elemarium.js as the floor expects');
-  writeFileSync(join(folder, 'floor.html'), page.replace(scripts, '<script src="floor.js" defer></script>'));
+  const scripts =
+    /(<script src="compile_program.js" defer><\/script>)\s*<script src="page.js" defer><\/script>\s*<script src="elemarium.js" defer><\/script>/;
+  if (!scripts.test(page)) {
+    throw new Error('index.html no longer loads compile_program.js, page.js and elemarium.js as the floor expects');
+  }
+  writeFileSync(join(folder, 'floor.html'), page.replace(scripts, '$1\n<script src="floor.js" defer></script>'));
   writeFileSync(
     join(folder, 'floor.js'),
-    "WebAssembly.compileStreaming(fetch('elemarium.wasm')).then(() => { window.codeCompiledAt = performance.now(); });\n",
+    'window.elemariumCode.then(() => { window.codeCompiledAt = performance.now(); });\n',
   );
   return folder;
 }

@@ -20,7 +20,8 @@ export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
 # The generators of the glyph tables run on this machine: built natively first.
 cmake -S . -B build-web/native -G Ninja -DCMAKE_BUILD_TYPE=Release -DELEMARIUM_TOOLS_ONLY=ON >/dev/null
 cmake --build build-web/native
-# The program's code is compiled for speed (-O2), its link keeps to size
+# The program's code is compiled for speed (-O2) where its first screen spends
+# its time, the rest for size (the top-level CMakeLists.txt); its link keeps to size
 # (host/web/CMakeLists.txt).
 emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
     -DELEMARIUM_NATIVE_TOOLS="$PWD/build-web/native/tools" >/dev/null

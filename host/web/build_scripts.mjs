@@ -4,6 +4,8 @@
 //       the page's modules (main.js and what it imports, with what they
 //       share with C++ and LANGUAGES, the codes of the site's catalogues
 //       separated by commas) as one script; DEPFILE names every file read
+//   node host/web/build_scripts.mjs script SOURCE OUTPUT   a script of the page run as it is
+//                                                   (compile_program.js), its names shortened
 //   node host/web/build_scripts.mjs program FILE    the program's JavaScript (elemarium.js) with its
 //                                                   names shortened, in place
 //   node host/web/build_scripts.mjs manifest MANIFEST CATALOGUE OUTPUT
@@ -68,6 +70,12 @@ async function page(output, depfile, languages) {
   writeFileSync(depfile, `${output}: ${inputs.map((input) => input.replace(/ /g, '\\ ')).join(' ')}\n`);
 }
 
+// A script that the page runs apart from page.js, minified.
+async function script(source, output) {
+  const { code } = await transform(readFileSync(source, 'utf8'), { minify: true, target });
+  writeFileSync(output, code);
+}
+
 // Emscripten's JavaScript keeps its long local names: shortened, a fifth
 // less of it to download. Its top-level createElemarium and every property
 // keep their names. Its first line asks the browser to compile all of its
@@ -96,12 +104,14 @@ function manifest(template, catalogueFile, output) {
 const [what, ...paths] = process.argv.slice(2);
 const steps = {
   page: { run: page, paths: 3 },
+  script: { run: script, paths: 2 },
   program: { run: program, paths: 1 },
   manifest: { run: manifest, paths: 3 },
 };
 if (!steps[what] || paths.length !== steps[what].paths) {
   console.error(
-    'usage: node build_scripts.mjs page OUTPUT DEPFILE LANGUAGES | program FILE | manifest MANIFEST CATALOGUE OUTPUT',
+    'usage: node build_scripts.mjs page OUTPUT DEPFILE LANGUAGES | script SOURCE OUTPUT | program FILE | ' +
+      'manifest MANIFEST CATALOGUE OUTPUT',
   );
   process.exit(2);
 }

@@ -12,7 +12,6 @@ import { createKeyStrip } from './key_strip.js';
 import { createKeys } from './keys.js';
 import { chooseLanguage, english, fetchCatalogue, languageFiles, pageText, useCatalogue } from './language.js';
 import { createPointer } from './pointer.js';
-import { compileProgramCode } from './program_code.js';
 import { createSpeech } from './accessibility.js';
 import { createTypingField } from './typing_field.js';
 import { createVideo } from './video.js';
@@ -119,7 +118,8 @@ function main() {
     );
     return;
   }
-  const code = compileProgramCode();
+  // Being compiled since compile_program.js ran, before this script.
+  const code = window.elemariumCode || Promise.reject(new Error('compile_program.js has not run'));
 
   const labels = Array.from(document.querySelectorAll('#files label'));
   // What the program says and the text of its screen, for screen readers.
