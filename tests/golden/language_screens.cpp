@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <regex>
 
 #include "graphics/font_letters.h"
 #include "language/letters.h"
@@ -10,6 +9,7 @@
 #include "platform/codepage.h"
 #include "screen/kamenicky.h"
 #include "tests/scenario/headless_run.h"
+#include "tests/support/catalogue_places.h"
 #include "tools/po_file.h"
 
 namespace golden {
@@ -100,7 +100,6 @@ std::vector<CatalogueText> readCatalogue(const std::filesystem::path& poFile) {
 }
 
 std::vector<std::string> shownPieces(std::string_view text, Shown shown, LeadingBlanks leading) {
-    static const std::regex place(R"(%[-+ #0-9]*[sdiuc]|\{[0-9]+\}|\{arrows\})");
     std::string withoutHotkeys(text);
     withoutHotkeys.erase(std::remove(withoutHotkeys.begin(), withoutHotkeys.end(), '&'), withoutHotkeys.end());
     std::vector<std::string> pieces;
@@ -112,16 +111,22 @@ std::vector<std::string> shownPieces(std::string_view text, Shown shown, Leading
         if (kept.size() >= 2) pieces.push_back(std::move(kept));
         piece.clear();
     };
-    std::sregex_token_iterator part(withoutHotkeys.begin(), withoutHotkeys.end(), place, {-1, 0});
-    for (const std::sregex_token_iterator end; part != end; ++part) {
-        const std::string word = part->str();
-        if (word == "{arrows}" && shown == Shown::glyphScreen) {
-            piece += "\xC9\xFA,\xCA\xFB";
-        } else if (std::regex_match(word, place)) {
-            endPiece();
-        } else {
-            piece += inShownBytes(word, shown);
+    std::string words;  // what lies between two places
+    for (std::size_t at = 0; at <= withoutHotkeys.size();) {
+        const std::size_t length = testing_support::placeLength(withoutHotkeys, at);
+        if (length == 0 && at < withoutHotkeys.size()) {
+            words += withoutHotkeys[at++];
+            continue;
         }
+        piece += inShownBytes(words, shown);
+        words.clear();
+        if (length == 0) break;
+        if (withoutHotkeys.compare(at, length, "{arrows}") == 0 && shown == Shown::glyphScreen) {
+            piece += "\xC9\xFA,\xCA\xFB";
+        } else {
+            endPiece();
+        }
+        at += length;
     }
     endPiece();
     return pieces;
@@ -160,20 +165,35 @@ int TraceText::right() const {
 }
 
 std::optional<TraceText> traceText(std::string_view line) {
-    static const std::regex textLine(R"re(text (-?\d+) (-?\d+) (\d+) ([lc]) \d+ "(.*)")re");
-    std::cmatch found;
-    if (!std::regex_match(line.begin(), line.end(), found, textLine)) return std::nullopt;
-    TraceText text{
-        std::stoi(found[1].str()), std::stoi(found[2].str()), std::stoi(found[3].str()), found[4].str() == "c", {}};
-    const std::string quoted = found[5].str();
-    for (std::size_t at = 0; at < quoted.size(); ++at) {
-        if (quoted[at] == '\\' && at + 1 < quoted.size() && quoted[at + 1] == 'x') {
-            text.text += static_cast<char>(std::strtoul(quoted.substr(at + 2, 2).c_str(), nullptr, 16));
-            at += 3;
-        } else if (quoted[at] == '\\' && at + 1 < quoted.size()) {
-            text.text += quoted[++at];
+    // text X Y MAGNIFICATION l|c ATTRIBUTE "TEXT"
+    if (line.substr(0, 5) != "text ") return std::nullopt;
+    std::size_t at = 5;
+    const auto number = [&](bool mayBeNegative) -> std::optional<int> {
+        const std::size_t start = at;
+        if (mayBeNegative && at < line.size() && line[at] == '-') ++at;
+        const std::size_t digits = at;
+        while (at < line.size() && line[at] >= '0' && line[at] <= '9') ++at;
+        if (at == digits || at >= line.size() || line[at] != ' ') return std::nullopt;
+        return std::stoi(std::string(line.substr(start, at++ - start)));
+    };
+    const std::optional<int> x = number(true), y = number(true), magnification = number(false);
+    if (!x || !y || !magnification || at + 2 > line.size() || (line[at] != 'l' && line[at] != 'c') ||
+        line[at + 1] != ' ')
+        return std::nullopt;
+    const bool centred = line[at] == 'c';
+    at += 2;
+    if (!number(false) || at >= line.size() || line[at] != '"' || line.back() != '"' || line.size() < at + 2)
+        return std::nullopt;
+    TraceText text{*x, *y, *magnification, centred, {}};
+    const std::string quoted(line.substr(at + 1, line.size() - at - 2));
+    for (std::size_t i = 0; i < quoted.size(); ++i) {
+        if (quoted[i] == '\\' && i + 1 < quoted.size() && quoted[i + 1] == 'x') {
+            text.text += static_cast<char>(std::strtoul(quoted.substr(i + 2, 2).c_str(), nullptr, 16));
+            i += 3;
+        } else if (quoted[i] == '\\' && i + 1 < quoted.size()) {
+            text.text += quoted[++i];
         } else {
-            text.text += quoted[at];
+            text.text += quoted[i];
         }
     }
     return text;

@@ -21,12 +21,12 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "language/utf8.h"
+#include "tests/support/catalogue_places.h"
 
 namespace {
 
@@ -105,14 +105,40 @@ std::vector<TemplateEntry> readTemplate(const std::string& text) {
     return entries;
 }
 
-// The room a note gives, in cells; none where it gives none.
+// The digits at `at` of `text`, as a number; none where there is no digit.
+std::optional<std::size_t> numberAt(std::string_view text, std::size_t& at) {
+    const std::size_t start = at;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+    if (at == start) return std::nullopt;
+    return std::stoul(std::string(text.substr(start, at - start)));
+}
+
+bool startsWith(std::string_view text, std::size_t at, std::string_view start) {
+    return text.substr(at, start.size()) == start;
+}
+
+// The room a note gives, in cells: the first "N cells", "N characters" or
+// "N columns" (after "at most " or "exactly " where it says so), or "at most
+// N"; none where it gives none.
 std::optional<std::size_t> roomOf(const std::vector<std::string>& notes) {
     std::string note;
     for (const std::string& line : notes) note += line + " ";
-    static const std::regex room(R"((?:at most |exactly )?(\d+) (?:cells|characters|columns)|at most (\d+))");
-    std::smatch found;
-    if (!std::regex_search(note, found, room)) return std::nullopt;
-    return std::stoul(found[1].matched ? found[1].str() : found[2].str());
+    constexpr std::string_view units[] = {" cells", " characters", " columns"};
+    for (std::size_t at = 0; at < note.size(); ++at) {
+        for (const std::string_view before : {"at most ", "exactly ", ""}) {
+            if (!startsWith(note, at, before)) continue;
+            std::size_t end = at + before.size();
+            const std::optional<std::size_t> number = numberAt(note, end);
+            if (!number) continue;
+            for (const std::string_view unit : units)
+                if (startsWith(note, end, unit)) return number;
+        }
+        if (startsWith(note, at, "at most ")) {
+            std::size_t end = at + 8;
+            if (const std::optional<std::size_t> number = numberAt(note, end)) return number;
+        }
+    }
+    return std::nullopt;
 }
 
 // The accented form of an ASCII letter that the text screens (in the
@@ -136,14 +162,18 @@ struct Piece {
     std::size_t growth = 0;
 };
 
+// The length of the place that starts at `at` of `text`, 0 where none does:
+// a catalogue's place, or a hotkey's mark ("&" and the byte after it).
+std::size_t placeLength(std::string_view text, std::size_t at) {
+    if (text[at] == '&') return at + 1 < text.size() && text[at + 1] != '\n' && text[at + 1] != '\r' ? 2 : 0;
+    return testing_support::placeLength(text, at);
+}
+
 std::vector<Piece> piecesOf(const std::string& text) {
-    static const std::regex place(R"(^(%[-+ #0-9]*[sdiuc]|\{[0-9a-z]+\}|&.))");
     std::vector<Piece> pieces;
     for (std::size_t at = 0; at < text.size();) {
-        std::smatch found;
-        const std::string rest = text.substr(at);
-        if (std::regex_search(rest, found, place)) {
-            const std::string mark = found[1].str();
+        if (const std::size_t length = placeLength(text, at)) {
+            const std::string mark = text.substr(at, length);
             std::size_t cells = 1;
             if (mark == "{arrows}") {
                 cells = 5;
