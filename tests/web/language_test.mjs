@@ -233,7 +233,7 @@ async function offlineCase(browser, url, english) {
   report(
     keptFiles.includes('page.js') &&
       keptFiles.includes('manifest.cs.webmanifest') &&
-      !keptFiles.some((file) => file.includes('de.')),
+      !keptFiles.some((file) => /^(de\.catalogue|manifest\.de\.webmanifest)$/.test(file)),
     'the worker keeps no file of a language not chosen',
     keptFiles.join(' '),
   );
